@@ -1,0 +1,117 @@
+#include "errorreport/ui/ErrorMessageLauncher.h"
+#include "platform/Platform.h"
+#include "platform/qt/ApplicationFolder.h"
+#include "platform/qt/DesktopProcessLauncher.h"
+#include "platform/qt/EventLoopPump.h"
+#include "platform/qt/KeychainCredentialStore.h"
+#include "platform/qt/LockFileInstance.h"
+#include "platform/qt/NetworkConnectionState.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/SystemClock.h"
+#include "platform/qt/WidgetMessageBox.h"
+#include "shell/AccountStore.h"
+#include "shell/AppConfig.h"
+#include "shell/AppState.h"
+#include "shell/ErrorTrap.h"
+#include "shell/StatusLine.h"
+#include "shell/ui/OrvaneApplication.h"
+#include "shell/ui/OrvaneIntro.h"
+#include "shell/ui/OrvaneMain.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+AppConfig configure(const OrvaneApplication &app, bool *ok)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Orvane: market reports and alerts from the Maravel report service."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    AppConfigOptions::addTo(parser);
+    parser.process(app);
+
+    AppConfigSources sources;
+    AppConfigOptions::readFrom(parser, sources);
+    sources.appFolderEnvironment = qEnvironmentVariable("ORVANE_APP_FOLDER");
+    sources.serviceUrlEnvironment = qEnvironmentVariable("ORVANE_SERVICE_URL");
+    sources.programFolder = QCoreApplication::applicationDirPath();
+    sources.programFolderWritable = ApplicationFolder::isWritable(sources.programFolder);
+    sources.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    sources.builtInServiceUrl = QStringLiteral(ORVANE_SERVICE_BASE_URL);
+
+    QString error;
+    AppConfig config = resolveAppConfig(sources, &error);
+    *ok = error.isEmpty();
+    if (!*ok) {
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(error));
+        return config;
+    }
+    if (config.seedApplicationFolder
+        && !ApplicationFolder::seed(config.applicationFolder, sources.programFolder)) {
+        std::fprintf(stderr, "orvane: cannot prepare the folder %s\n",
+                     qPrintable(QDir::toNativeSeparators(config.applicationFolder)));
+        *ok = false;
+    }
+    return config;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    OrvaneApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Maravel LLC"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION_TEXT));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
+    // Windows come and go while the main window hides in the tray; the program ends through
+    // the main window alone.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    bool configured = false;
+    const AppConfig config = configure(app, &configured);
+    if (!configured)
+        return 2;
+
+    QtSettingsStore settings;
+    KeychainCredentialStore credentials(QStringLiteral("Orvane"));
+    WidgetMessageBox messages;
+    SystemClock clock;
+    EventLoopPump pump;
+    LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                              + QStringLiteral("/orvane.lock"));
+    NetworkConnectionState connection;
+    DesktopProcessLauncher launcher;
+    const Platform platform{settings, credentials, messages, clock,
+                            pump,     instance,    connection, launcher};
+
+    AppState state;
+    state.applicationFolder = config.applicationFolder;
+    state.serviceBaseUrl = config.serviceBaseUrl;
+
+    StatusLine status(connection, messages);
+    ErrorTrap trap(state.lastError, status);
+    ErrorMessageLauncher errorWindow(state.lastError);
+    trap.attachWindow(&errorWindow);
+    app.setUnhandledErrorHandler([&trap](const std::exception &error) {
+        trap.reportException(error, 0, QStringLiteral("UnhandledError"));
+    });
+
+    AccountStore accounts(settings, credentials, messages, trap);
+    std::unique_ptr<OrvaneMain> mainWindow;
+    OrvaneIntro intro(state, platform, accounts, trap, [&] {
+        mainWindow = std::make_unique<OrvaneMain>(state, platform, status, trap, accounts);
+        mainWindow->load();
+    });
+    if (!intro.start())
+        return 0;
+    return app.exec();
+}

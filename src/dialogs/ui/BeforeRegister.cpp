@@ -1,0 +1,94 @@
+#include "dialogs/ui/BeforeRegister.h"
+
+#include "shell/ErrorTrap.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
+                               std::function<void()> openRegister, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                             | Qt::WindowCloseButtonHint)
+    , m_newAccountRequested(newAccountRequested)
+    , m_trap(trap)
+    , m_openRegister(std::move(openRegister))
+{
+    setObjectName(QStringLiteral("BeforeRegister"));
+    setWindowTitle(QStringLiteral(" Registration - Step 1 "));
+    setFixedSize(3855 / 15, 4575 / 15);
+
+    auto *picture2 = new QLabel(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setFixedHeight(64);
+    picture2->setContentsMargins(14, 0, 14, 0);
+    picture2->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+            " stop:0 #0e2a4d, stop:1 #2b6cb0); }"));
+    picture2->setText(QStringLiteral("<div style='font-size:16pt; font-weight:600'>Orvane</div>"
+                                     "<div>Welcome! Let us set up your account.</div>"));
+
+    auto *note = new QGroupBox(QStringLiteral("Note:"), this);
+    auto *label6 = new QLabel(note);
+    label6->setObjectName(QStringLiteral("Label6"));
+    label6->setWordWrap(true);
+    label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label6->setText(QStringLiteral(
+            "The Orvane software onlys works with a valid free or paid subscription from Maravel. "
+            "If you have not registered for access at our website, you may create a new account "
+            "by hitting \"I need an account\"."));
+
+    auto *cmdHaveAccount = new QPushButton(QStringLiteral("I have an account"), note);
+    cmdHaveAccount->setObjectName(QStringLiteral("cmdHaveAccount"));
+    auto *cmdNewAccount = new QPushButton(QStringLiteral("I need an account"), note);
+    cmdNewAccount->setObjectName(QStringLiteral("cmdNewAccount"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdHaveAccount);
+    buttons->addWidget(cmdNewAccount);
+
+    auto *noteLayout = new QVBoxLayout(note);
+    noteLayout->addWidget(label6, 1);
+    noteLayout->addLayout(buttons);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(12, 10, 12, 12);
+    body->addWidget(note);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(picture2);
+    root->addLayout(body, 1);
+
+    // The window sees Escape before whichever control has the focus.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &BeforeRegister::escapePressed);
+    connect(cmdNewAccount, &QPushButton::clicked, this, &BeforeRegister::cmdNewAccountClick);
+    connect(cmdHaveAccount, &QPushButton::clicked, this, &BeforeRegister::cmdHaveAccountClick);
+}
+
+void BeforeRegister::escapePressed()
+{
+    m_newAccountRequested = false;
+    close();
+}
+
+void BeforeRegister::cmdNewAccountClick()
+{
+    m_trap.trapErrors(QStringLiteral("INeedANewAccountClick"), [this](ErrorLine &) {
+        m_newAccountRequested = true;
+        close();
+    });
+}
+
+void BeforeRegister::cmdHaveAccountClick()
+{
+    m_trap.trapErrors(QStringLiteral("CreateNewAccountButtonClick"), [this](ErrorLine &) {
+        close();
+        m_openRegister();
+    });
+}

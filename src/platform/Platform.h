@@ -1,0 +1,23 @@
+#pragma once
+
+class Clock;
+class ConnectionState;
+class CredentialStore;
+class InstanceLock;
+class MessageBox;
+class ProcessLauncher;
+class Pump;
+class SettingsStore;
+
+// The platform services, owned by main (or a test) and handed to the parts that need them.
+struct Platform
+{
+    SettingsStore &settings;
+    CredentialStore &credentials;
+    MessageBox &messages;
+    Clock &clock;
+    Pump &pump;
+    InstanceLock &instance;
+    ConnectionState &connection;
+    ProcessLauncher &launcher;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ProcessLauncher.h"
+
+class DesktopProcessLauncher : public ProcessLauncher
+{
+public:
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openInBrowser(const QUrl &address) override;
+};

@@ -1,0 +1,83 @@
+#include "shell/AppConfig.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+const QString appFolderName = QStringLiteral("app-folder");
+const QString serviceUrlName = QStringLiteral("service-url");
+
+QString firstGiven(const QString &a, const QString &b, const QString &c)
+{
+    if (!a.isEmpty())
+        return a;
+    return b.isEmpty() ? c : b;
+}
+
+QString withoutTrailingSeparator(QString folder)
+{
+    folder = QDir::cleanPath(folder);
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+namespace AppConfigOptions {
+
+void addTo(QCommandLineParser &parser)
+{
+    parser.addOption({appFolderName,
+                      QStringLiteral("Keep the program's files in DIR (default: the program's "
+                                     "own folder, or a per-user folder when that is read-only)."),
+                      QStringLiteral("DIR")});
+    parser.addOption({serviceUrlName,
+                      QStringLiteral("Talk to the report service at URL."), QStringLiteral("URL")});
+}
+
+void readFrom(const QCommandLineParser &parser, AppConfigSources &sources)
+{
+    sources.appFolderOption = parser.value(appFolderName);
+    sources.serviceUrlOption = parser.value(serviceUrlName);
+}
+
+} // namespace AppConfigOptions
+
+AppConfig resolveAppConfig(const AppConfigSources &sources, QString *error)
+{
+    AppConfig config;
+
+    const QString chosenFolder = firstGiven(sources.appFolderOption, sources.appFolderEnvironment,
+                                            QString());
+    if (!chosenFolder.isEmpty())
+        config.applicationFolder = QDir(chosenFolder).absolutePath();
+    else if (sources.programFolderWritable)
+        config.applicationFolder = sources.programFolder;
+    else
+        config.applicationFolder = sources.userDataFolder;
+    config.applicationFolder = withoutTrailingSeparator(config.applicationFolder);
+    config.seedApplicationFolder = config.applicationFolder
+                                   != withoutTrailingSeparator(sources.programFolder);
+
+    const QString address = firstGiven(sources.serviceUrlOption, sources.serviceUrlEnvironment,
+                                       sources.builtInServiceUrl);
+    const QUrl url(address, QUrl::StrictMode);
+    const bool usable = url.isValid() && !url.host().isEmpty()
+                        && (url.scheme() == QLatin1String("http")
+                            || url.scheme() == QLatin1String("https"))
+                        && url.query().isEmpty() && url.fragment().isEmpty();
+    if (!usable) {
+        if (error)
+            *error = QStringLiteral("The service address \"%1\" is not an http or https address.")
+                         .arg(address);
+        return config;
+    }
+    QString base = url.toString(QUrl::FullyEncoded);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    config.serviceBaseUrl = base;
+    return config;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+
+// Where the program keeps its files and which service it talks to.
+struct AppConfig
+{
+    QString applicationFolder;
+    QString serviceBaseUrl;
+    // The folder is not the program's own: it gets the program's pages and sound when it
+    // lacks them.
+    bool seedApplicationFolder = false;
+};
+
+// What the configuration is resolved from; main fills it from the process, tests by hand.
+struct AppConfigSources
+{
+    QString appFolderOption;
+    QString serviceUrlOption;
+    QString appFolderEnvironment;
+    QString serviceUrlEnvironment;
+    QString programFolder;
+    bool programFolderWritable = true;
+    QString userDataFolder;
+    QString builtInServiceUrl;
+};
+
+namespace AppConfigOptions {
+void addTo(QCommandLineParser &parser);
+// Copies the two option values of a processed parser into the sources.
+void readFrom(const QCommandLineParser &parser, AppConfigSources &sources);
+} // namespace AppConfigOptions
+
+// Options win over the environment, which wins over the built-in choice. Returns an empty
+// `serviceBaseUrl` and sets `error` when the service address is not a usable http(s) address.
+AppConfig resolveAppConfig(const AppConfigSources &sources, QString *error);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/ErrorRecord.h"
+#include "shell/Preferences.h"
+#include "shell/UserAccount.h"
+
+#include <QString>
+
+// Program-wide flags, all false at start.
+struct SharedFlags
+{
+    bool FirstRunDialogOpen = false;
+    bool NewAccountRequested = false;
+    bool CatalogueBusy = false;
+    bool UpdateInProgress = false;
+    bool DownloadCancelled = false;
+    bool BrowserMaximised = false;
+    bool RestoreFromTray = false;
+    bool AlwaysOnTopActive = false;
+};
+
+// Everything the program keeps for as long as it runs; owned by main and passed by reference.
+struct AppState
+{
+    QString applicationFolder;
+    // Scheme and host of the service, without a trailing slash; addresses append a path.
+    QString serviceBaseUrl;
+    Preferences preferences;
+    UserAccount account;
+    ErrorRecord lastError;
+    SharedFlags flags;
+};

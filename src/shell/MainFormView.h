@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// What the main window's load and unload ask of the window itself.
+class MainFormView
+{
+public:
+    enum class WindowState { Normal, Minimised, Maximised };
+
+    virtual ~MainFormView() = default;
+
+    virtual void initStatusLabels() = 0;
+    virtual void setTimerLoadFilesEnabled(bool enabled) = 0;
+    virtual void setNewVersionTimerEnabled(bool enabled) = 0;
+    virtual void initProgressBar() = 0;
+    virtual void navigateMainBrowser(const QString &address) = 0;
+    virtual void colourFrameCorners() = 0;
+    // Shows the first-run account choice modally and returns when it has closed.
+    virtual void showBeforeRegisterModal() = 0;
+    virtual void moveTrayIconBelowWindow() = 0;
+    virtual void noSysIcon(bool restore) = 0;
+    virtual void setWindowState(WindowState state) = 0;
+    virtual bool isMinimised() const = 0;
+    virtual void runResizeHandling() = 0;
+    virtual void deleteTrayIcon() = 0;
+    // Destroys every window without its unload handling, stops every timer and ends the process.
+    virtual void endProgramAtOnce() = 0;
+};
+
+// Public flags of the main window, false at creation.
+struct MainFormFlags
+{
+    bool TrayIconExit = false;
+    bool UpgradeInstall = false;
+    bool NewVersionDetected = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/Preferences.h"
+
+class SettingsStore;
+
+// Reading and writing the "Options" section.
+class PreferencesStore
+{
+public:
+    explicit PreferencesStore(SettingsStore &settings);
+
+    // The values a first run starts with.
+    static Preferences firstRunDefaults(const QString &applicationFolder);
+
+    // Writes the first-run values, Booleans as "True"/"False", in the store's order.
+    void writeFirstRun(const Preferences &preferences);
+
+    // Reads every key in the store's order, each converted and stored as soon as it is read,
+    // so a key that fails to convert leaves the earlier fields filled.
+    void read(Preferences &preferences, const QString &pathDefault) const;
+
+private:
+    SettingsStore &m_settings;
+};

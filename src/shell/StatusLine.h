@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class ConnectionState;
+class MessageBox;
+class StatusView;
+
+// What the status strip says: the activity line by keyword, and the connection line, which
+// warns the user once per offline period.
+class StatusLine
+{
+public:
+    StatusLine(const ConnectionState &connection, MessageBox &messages);
+
+    // The strip belongs to the main window; until it exists, status calls do nothing.
+    void attachView(StatusView *view) { m_view = view; }
+
+    void DisplayStatus(const QString &keyword);
+    bool CheckOnline();
+
+    bool offlineNotified() const { return m_offlineNotified; }
+
+private:
+    const ConnectionState &m_connection;
+    MessageBox &m_messages;
+    StatusView *m_view = nullptr;
+    bool m_offlineNotified = false;
+};

@@ -1,0 +1,131 @@
+#include "shell/ui/StatusStrip.h"
+
+#include "shell/Twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor qColor(const Rgb &colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+StatusStrip::StatusStrip(QWidget *parent)
+    : QFrame(parent)
+    , m_status(new QLabel(this))
+    , m_connection(new QLabel(this))
+    , m_progress(new QProgressBar(this))
+    , m_divider(new QFrame(this))
+{
+    setObjectName(QStringLiteral("Picture2"));
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_connection->setObjectName(QStringLiteral("lblStatus2"));
+    m_progress->setObjectName(QStringLiteral("pbUpdateArchive"));
+    m_divider->setObjectName(QStringLiteral("Line1"));
+
+    setFixedHeight(twips(585));
+    setCursor(Qt::PointingHandCursor);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0x3A, 0x3A, 0x3A));
+    setPalette(palette);
+
+    m_progress->setFixedSize(twips(2805), twips(240));
+    m_progress->setTextVisible(false);
+    m_divider->setFrameShape(QFrame::VLine);
+    m_divider->hide();
+
+    auto *labels = new QVBoxLayout;
+    labels->setSpacing(0);
+    labels->addWidget(m_status);
+    labels->addWidget(m_connection);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 2, 12, 2);
+    row->addStretch(1);
+    row->addWidget(m_divider);
+    row->addWidget(m_progress);
+    row->addLayout(labels);
+    m_status->setMinimumWidth(twips(2805));
+}
+
+void StatusStrip::initLabels()
+{
+    const QFont font(QStringLiteral("Tahoma"), 7);
+    for (QLabel *label : {m_status, m_connection}) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setFont(font);
+        setTextColour(label, QColor(0xEE, 0xEE, 0xEE));
+    }
+}
+
+void StatusStrip::initProgressBar(const QColor &bar, const QColor &background)
+{
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: 0; }"
+                                             "QProgressBar::chunk { background-color: %2; }")
+                                  .arg(background.name(), bar.name()));
+    m_progress->setValue(0);
+    m_progress->hide();
+}
+
+void StatusStrip::setStatusText(const QString &text)
+{
+    m_status->setText(text);
+}
+
+void StatusStrip::setStatusColour(const Rgb &colour)
+{
+    setTextColour(m_status, qColor(colour));
+}
+
+void StatusStrip::setProgressVisible(bool visible)
+{
+    m_progress->setVisible(visible);
+}
+
+void StatusStrip::setConnectionLine(const QString &text, const Rgb &colour)
+{
+    m_connection->setText(text);
+    setTextColour(m_connection, qColor(colour));
+}
+
+QString StatusStrip::statusText() const
+{
+    return m_status->text();
+}
+
+QColor StatusStrip::statusColour() const
+{
+    return m_status->palette().color(QPalette::WindowText);
+}
+
+QString StatusStrip::connectionText() const
+{
+    return m_connection->text();
+}
+
+QColor StatusStrip::connectionColour() const
+{
+    return m_connection->palette().color(QPalette::WindowText);
+}
+
+void StatusStrip::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QFrame::mouseReleaseEvent(event);
+}

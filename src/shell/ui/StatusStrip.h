@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/StatusView.h"
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+
+// The status strip along the bottom of the main window: what the program is doing, whether the
+// service can be reached, and the archive progress bar.
+class StatusStrip : public QFrame, public StatusView
+{
+    Q_OBJECT
+
+public:
+    explicit StatusStrip(QWidget *parent = nullptr);
+
+    void setStatusText(const QString &text) override;
+    void setStatusColour(const Rgb &colour) override;
+    void setProgressVisible(bool visible) override;
+    void setConnectionLine(const QString &text, const Rgb &colour) override;
+
+    // Both status labels: light grey "Tahoma" of size 7.
+    void initLabels();
+    // The archive bar's colours, value 0, hidden.
+    void initProgressBar(const QColor &bar, const QColor &background);
+
+    QProgressBar *progressBar() const { return m_progress; }
+    QString statusText() const;
+    QColor statusColour() const;
+    QString connectionText() const;
+    QColor connectionColour() const;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *m_status;
+    QLabel *m_connection;
+    QProgressBar *m_progress;
+    QFrame *m_divider;
+};

@@ -1,0 +1,5 @@
+#include "update/OldVersionCheck.h"
+
+void CheckForOldVersion()
+{
+}

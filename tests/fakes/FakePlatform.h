@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeConnectionState.h"
+#include "FakeInstanceLock.h"
+#include "FakeMessageBox.h"
+#include "FakeProcessLauncher.h"
+#include "FakePump.h"
+#include "MemoryCredentialStore.h"
+#include "MemorySettingsStore.h"
+#include "platform/Platform.h"
+
+// Every platform service as a fake, and the bundle over them.
+struct FakePlatform
+{
+    MemorySettingsStore settings;
+    MemoryCredentialStore credentials;
+    FakeMessageBox messages;
+    FakeClock clock;
+    FakePump pump{clock};
+    FakeInstanceLock instance;
+    FakeConnectionState connection;
+    FakeProcessLauncher launcher;
+
+    Platform bundle{settings, credentials, messages, clock, pump, instance, connection, launcher};
+};

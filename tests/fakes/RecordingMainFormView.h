@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/MainFormView.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Records what the load and unload asked of the window, in order.
+class RecordingMainFormView : public MainFormView
+{
+public:
+    void initStatusLabels() override { calls << QStringLiteral("initStatusLabels"); }
+    void setTimerLoadFilesEnabled(bool enabled) override
+    {
+        timerLoadFiles = enabled;
+        calls << QStringLiteral("TimerLoadFiles=%1").arg(enabled);
+    }
+    void setNewVersionTimerEnabled(bool enabled) override
+    {
+        newVersionTimer = enabled;
+        calls << QStringLiteral("NewVersionTimer=%1").arg(enabled);
+    }
+    void initProgressBar() override { calls << QStringLiteral("initProgressBar"); }
+    void navigateMainBrowser(const QString &address) override
+    {
+        calls << QStringLiteral("navigate ") + address;
+    }
+    void colourFrameCorners() override { calls << QStringLiteral("colourFrameCorners"); }
+    void showBeforeRegisterModal() override
+    {
+        calls << QStringLiteral("BeforeRegister");
+        if (duringBeforeRegister)
+            duringBeforeRegister();
+    }
+    void moveTrayIconBelowWindow() override { calls << QStringLiteral("moveTrayIcon"); }
+    void noSysIcon(bool restore) override
+    {
+        calls << QStringLiteral("noSysIcon=%1").arg(restore);
+        if (restore)
+            visible = true;
+    }
+    void setWindowState(WindowState newState) override
+    {
+        state = newState;
+        calls << QStringLiteral("windowState=%1").arg(int(newState));
+    }
+    bool isMinimised() const override { return state == WindowState::Minimised; }
+    void runResizeHandling() override { calls << QStringLiteral("resize"); }
+    void deleteTrayIcon() override { calls << QStringLiteral("deleteTrayIcon"); }
+    void endProgramAtOnce() override { calls << QStringLiteral("endProgramAtOnce"); }
+
+    QStringList calls;
+    bool timerLoadFiles = true;
+    bool newVersionTimer = false;
+    bool visible = false;
+    WindowState state = WindowState::Normal;
+    std::function<void()> duringBeforeRegister;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/StatusView.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class RecordingStatusView : public StatusView
+{
+public:
+    void setStatusText(const QString &value) override
+    {
+        text = value;
+        history << value;
+    }
+    void setStatusColour(const Rgb &value) override { colour = value; }
+    void setProgressVisible(bool value) override { progressVisible = value; }
+    void setConnectionLine(const QString &value, const Rgb &valueColour) override
+    {
+        connection = value;
+        connectionColour = valueColour;
+    }
+
+    QString text;
+    std::optional<Rgb> colour;
+    bool progressVisible = false;
+    QString connection;
+    Rgb connectionColour;
+    QStringList history;
+};

@@ -1,0 +1,50 @@
+#include "platform/qt/QtSettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtSettingsStore, KeepsTextValuesAcrossInstances)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Orvane.conf"));
+    {
+        QtSettingsStore store(file);
+        EXPECT_EQ(store.read(QStringLiteral("Options"), QStringLiteral("DelayTime"),
+                             QStringLiteral("60")),
+                  QStringLiteral("60"));
+        store.write(QStringLiteral("Options"), QStringLiteral("DelayTime"), QStringLiteral("90"));
+        store.write(QStringLiteral("Options"), QStringLiteral("PDFDownloadPath"),
+                    QStringLiteral("C:\\Reports, 2026\\"));
+        store.write(QStringLiteral("User Settings"), QStringLiteral("First Name"),
+                    QStringLiteral("Zoë"));
+    }
+    QtSettingsStore reopened(file);
+    EXPECT_EQ(reopened.read(QStringLiteral("Options"), QStringLiteral("DelayTime"), QString()),
+              QStringLiteral("90"));
+    EXPECT_EQ(reopened.read(QStringLiteral("Options"), QStringLiteral("PDFDownloadPath"), QString()),
+              QStringLiteral("C:\\Reports, 2026\\"));
+    EXPECT_EQ(reopened.read(QStringLiteral("User Settings"), QStringLiteral("First Name"), QString()),
+              QStringLiteral("Zoë"));
+    EXPECT_TRUE(reopened.contains(QStringLiteral("User Settings"), QStringLiteral("First Name")));
+    reopened.remove(QStringLiteral("User Settings"), QStringLiteral("First Name"));
+    EXPECT_FALSE(reopened.contains(QStringLiteral("User Settings"), QStringLiteral("First Name")));
+}
+
+TEST(QtSettingsStore, HandEditedListValueReadsBackAsWritten)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Orvane.conf"));
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Options]\nPDFDownloadPath=/home/ada/a, b\n");
+    ini.close();
+    EXPECT_EQ(QtSettingsStore(file).read(QStringLiteral("Options"),
+                                         QStringLiteral("PDFDownloadPath"), QString()),
+              QStringLiteral("/home/ada/a, b"));
+}
+
+} // namespace

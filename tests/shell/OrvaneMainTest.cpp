@@ -1,0 +1,189 @@
+#include "ShellFixture.h"
+#include "shell/ui/MainMenus.h"
+#include "shell/ui/OrvaneMain.h"
+#include "shell/ui/StatusStrip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct MainFixture : ShellFixture
+{
+    MainFixture() { status.attachView(nullptr); }
+
+    OrvaneMain &window()
+    {
+        if (!main)
+            main = std::make_unique<OrvaneMain>(state, fake.bundle, status, trap, accounts);
+        return *main;
+    }
+
+    void storeAccount()
+    {
+        fake.settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
+                            QStringLiteral("Complete"));
+    }
+
+    std::unique_ptr<OrvaneMain> main;
+};
+
+// Captions of a menu, with "-" for separators and submenus as "caption>".
+QStringList captions(const QMenu *menu)
+{
+    QStringList result;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            result << QStringLiteral("-");
+        else
+            result << action->text() + (action->menu() ? QStringLiteral(">") : QString());
+    }
+    return result;
+}
+
+TEST(OrvaneMain, MenuBarAndTrayMenuFollowTheMenuMap)
+{
+    MainFixture f;
+    OrvaneMain &main = f.window();
+    QStringList bar;
+    for (const QAction *action : main.menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, QStringList({"&File", "&View", "&Tools", "&Help"}));
+
+    const QList<QAction *> menus = main.menuBar()->actions();
+    EXPECT_EQ(captions(menus[0]->menu()),
+              QStringList({"Sw&itch User...", "&Print...", "-", "&Go To>", "-", "&Close"}));
+    EXPECT_EQ(captions(menus[1]->menu()), QStringList({"&Full Screen"}));
+    EXPECT_EQ(captions(menus[2]->menu()),
+              QStringList({"Always o&n Top", "-", "Check Free Software Upgrades",
+                           "Search For New Reports", "Refresh Archives", "-", "&Options..."}));
+    EXPECT_EQ(captions(menus[3]->menu()),
+              QStringList({"&Help Topics", "-", "Create F&ree Account", "&Retrieve Lost Password",
+                           "&Contact Customer Service", "&Technical Support (Developers)",
+                           "&Feedback", "-", "&Privacy Policy", "&Required Disclaimers", "-",
+                           "Version &Update Information", "-", "&About Orvane"}));
+    EXPECT_EQ(captions(main.menus().action("Goto")->menu()),
+              QStringList({"Maravel &Home", "&Downloaded Archives"}));
+
+    const MainMenus &m = main.menus();
+    EXPECT_EQ(m.action("PrintMainBrowser")->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(m.action("MenuMaximiseBrowser")->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(m.action("Options")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(m.action("UsingOrvane")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(m.action("MenuMaximiseBrowser")->isCheckable());
+    EXPECT_TRUE(m.action("AlwaysOnTop")->isCheckable());
+    EXPECT_FALSE(m.action("AlwaysOnTop")->isChecked());
+
+    EXPECT_EQ(captions(m.trayMenu()),
+              QStringList({"Open Orvane", "-", "Check Free Upgrades", "Switch User...", "Go To>",
+                           "-", "Exit Orvane"}));
+    EXPECT_EQ(m.trayMenu()->defaultAction(), m.action("mnuCTRL"));
+    EXPECT_EQ(captions(m.action("Goto2")->menu()), QStringList({"Maravel &Home"}));
+}
+
+TEST(OrvaneMain, TimersAtCreation)
+{
+    MainFixture f;
+    OrvaneMain &main = f.window();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Orvane Market Report and Alert Software from Maravel"));
+    EXPECT_EQ(main.timerLoadFiles().interval(), 1);
+    EXPECT_TRUE(main.timerLoadFiles().isActive());
+    EXPECT_EQ(main.newVersionTimer().interval(), 5000);
+    EXPECT_FALSE(main.newVersionTimer().isActive());
+    EXPECT_EQ(main.timer1().interval(), 30000);
+    EXPECT_TRUE(main.timer1().isActive());
+}
+
+TEST(OrvaneMain, FirstRunAsksForTheAccountBeforeTheWindowShows)
+{
+    MainFixture f;
+    bool mainVisibleDuringDialog = true;
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialogTitle = dialog->windowTitle();
+        mainVisibleDuringDialog = f.window().isVisible();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    f.window().load();
+
+    EXPECT_EQ(dialogTitle, QStringLiteral(" Registration - Step 1 "));
+    EXPECT_FALSE(mainVisibleDuringDialog);
+    EXPECT_TRUE(f.window().isVisible());
+    EXPECT_TRUE(f.window().isMaximized());
+    EXPECT_TRUE(f.window().timerLoadFiles().isActive());
+    EXPECT_TRUE(f.window().newVersionTimer().isActive());
+    EXPECT_TRUE(f.accounts.IsFirstRun());
+}
+
+TEST(OrvaneMain, BadPreferenceLeavesAWindowThatNeverLoads)
+{
+    MainFixture f;
+    f.storeAccount();
+    f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("DelayTime"), QStringLiteral("x"));
+    f.window().load();
+
+    EXPECT_TRUE(f.window().isVisible());
+    EXPECT_EQ(f.errorWindow.opened, 1);
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("LoadMainOrvaneForm"));
+    EXPECT_FALSE(f.window().timerLoadFiles().isActive());
+    EXPECT_FALSE(f.window().newVersionTimer().isActive());
+    EXPECT_TRUE(f.window().timer1().isActive());
+    EXPECT_EQ(f.window().statusStrip().statusText(), QStringLiteral("Orvane Ready..."));
+}
+
+TEST(OrvaneMain, ClosingTheVisibleWindowMinimisesIt)
+{
+    MainFixture f;
+    f.storeAccount();
+    f.window().load();
+    ASSERT_TRUE(f.window().isVisible());
+
+    EXPECT_FALSE(f.window().close());
+    EXPECT_TRUE(f.window().isMinimized());
+    EXPECT_TRUE(f.fake.messages.shown.isEmpty());
+
+    f.window().menus().action("mnuExit")->trigger();
+    EXPECT_TRUE(f.window().isMinimized());
+}
+
+TEST(OrvaneMain, TraySwitchUserWaitsForAnUpdateDownload)
+{
+    MainFixture f;
+    f.storeAccount();
+    f.window().load();
+    f.state.flags.UpdateInProgress = true;
+    f.window().menus().action("mnuUser")->trigger();
+    ASSERT_EQ(f.fake.messages.shown.size(), 1);
+    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Software Update"));
+    EXPECT_EQ(f.fake.messages.shown[0].text,
+              QStringLiteral("Orvane software update in progress. You will be prompted once "
+                             "download has been completed."));
+}
+
+TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
+{
+    MainFixture f;
+    f.storeAccount();
+    f.window().load();
+    f.fake.messages.answers = {MessageBox::Cancel};
+
+    f.window().menus().action("mnuQuit")->trigger();
+
+    ASSERT_EQ(f.fake.messages.shown.size(), 1);
+    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
+    EXPECT_FALSE(f.window().flags().TrayIconExit);
+    EXPECT_TRUE(f.window().isVisible());
+}
+
+} // namespace
