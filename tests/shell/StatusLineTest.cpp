@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const Rgb Lilac{0xCA, 0xCC, 0xFF};
@@ -20,6 +22,11 @@ struct Row
     // 1 shown, 0 hidden, -1 as it was before.
     int bar;
 };
+
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << '"' << row.keyword << '"';
+}
 
 class DisplayStatusTable : public ::testing::TestWithParam<Row>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct BoolCase
@@ -10,6 +12,11 @@ struct BoolCase
     const char *text;
     bool expected;
 };
+
+void PrintTo(const BoolCase &row, std::ostream *out)
+{
+    *out << '"' << row.text << '"';
+}
 
 class BoolConversion : public ::testing::TestWithParam<BoolCase>
 {

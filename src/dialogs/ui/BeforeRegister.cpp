@@ -4,9 +4,9 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
@@ -64,15 +64,17 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     root->addWidget(picture2);
     root->addLayout(body, 1);
 
-    // The window sees Escape before whichever control has the focus.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &BeforeRegister::escapePressed);
     connect(cmdNewAccount, &QPushButton::clicked, this, &BeforeRegister::cmdNewAccountClick);
     connect(cmdHaveAccount, &QPushButton::clicked, this, &BeforeRegister::cmdHaveAccountClick);
 }
 
-void BeforeRegister::escapePressed()
+// The buttons pass Escape on to the window, whichever of them has the focus.
+void BeforeRegister::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
     m_newAccountRequested = false;
     close();
 }

@@ -16,8 +16,10 @@ public:
     BeforeRegister(bool &newAccountRequested, ErrorTrap &trap, std::function<void()> openRegister,
                    QWidget *owner);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    void escapePressed();
     void cmdNewAccountClick();
     void cmdHaveAccountClick();
 
