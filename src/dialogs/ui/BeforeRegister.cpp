@@ -46,6 +46,7 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     auto *cmdNewAccount = new QPushButton(QStringLiteral("I need an account"), note);
     cmdNewAccount->setObjectName(QStringLiteral("cmdNewAccount"));
 
+    note->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 5px; }"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdHaveAccount);
     buttons->addWidget(cmdNewAccount);
@@ -55,7 +56,7 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     noteLayout->addLayout(buttons);
 
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(12, 10, 12, 12);
+    body->setContentsMargins(8, 8, 8, 10);
     body->addWidget(note);
 
     auto *root = new QVBoxLayout(this);
