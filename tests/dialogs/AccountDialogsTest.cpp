@@ -57,7 +57,7 @@ void processDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A settings store that fails from a chosen key on, as a store that has gone away would.
+// A settings store that fails at a chosen key, as a store that has gone away would.
 class BreakingSettingsStore : public MemorySettingsStore
 {
 public:
@@ -76,6 +76,11 @@ enum class Which { Register, UserSettings };
 const char *nameOf(Which which)
 {
     return which == Which::Register ? "Register" : "UserSettings";
+}
+
+void PrintTo(Which which, std::ostream *out)
+{
+    *out << nameOf(which);
 }
 
 const UserAccount storedAccount{QStringLiteral("Jane"), QStringLiteral("Doe"),
@@ -116,6 +121,7 @@ protected:
         }
         onNextModal([&](QDialog *beforeRegister) {
             onNextModal([&](QDialog *registerDialog) {
+                ASSERT_EQ(registerDialog->objectName(), QStringLiteral("Register"));
                 EXPECT_FALSE(beforeRegister->isVisible());
                 interact(registerDialog);
             });
@@ -139,6 +145,11 @@ struct Closing
     Interaction close;
     bool requestedAfter;
 };
+
+void PrintTo(const Closing &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class BeforeRegisterClosing : public AccountDialogsTest, public testing::WithParamInterface<Closing>
 {
@@ -243,6 +254,11 @@ struct Saving
     // The refusal's title, or empty when the entry is stored and the dialog closes.
     const char *refusal;
 };
+
+void PrintTo(const Saving &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class SavingTable : public AccountDialogsTest, public testing::WithParamInterface<Saving>
 {

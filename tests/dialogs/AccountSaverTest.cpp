@@ -40,6 +40,11 @@ const SaveCase saveCases[] = {
     {"AddressIsCheckedFirst", "jane", "", Rule::Required, "Bad Email", BadEmailText},
 };
 
+void PrintTo(const SaveCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class AccountSaverRules : public testing::TestWithParam<SaveCase>
 {
 };

@@ -1,6 +1,7 @@
 #include "dialogs/ui/BeforeRegister.h"
 
 #include "shell/ErrorTrap.h"
+#include "shell/Twips.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
 {
     setObjectName(QStringLiteral("BeforeRegister"));
     setWindowTitle(QStringLiteral(" Registration - Step 1 "));
-    setFixedSize(3855 / 15, 4575 / 15);
+    setFixedSize(twips(3855), twips(4575));
 
     auto *picture2 = new QLabel(this);
     picture2->setObjectName(QStringLiteral("Picture2"));
@@ -36,6 +37,7 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     label6->setObjectName(QStringLiteral("Label6"));
     label6->setWordWrap(true);
     label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label6->setContentsMargins(6, 4, 6, 4);
     label6->setText(QStringLiteral(
             "The Orvane software onlys works with a valid free or paid subscription from Maravel. "
             "If you have not registered for access at our website, you may create a new account "
@@ -46,17 +48,19 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     auto *cmdNewAccount = new QPushButton(QStringLiteral("I need an account"), note);
     cmdNewAccount->setObjectName(QStringLiteral("cmdNewAccount"));
 
-    note->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 5px; }"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdHaveAccount);
     buttons->addWidget(cmdNewAccount);
 
+    // With a wide system font the two captions need all the width the fixed window offers.
+    note->setFlat(true);
     auto *noteLayout = new QVBoxLayout(note);
+    noteLayout->setContentsMargins(0, 6, 0, 3);
     noteLayout->addWidget(label6, 1);
     noteLayout->addLayout(buttons);
 
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(8, 8, 8, 10);
+    body->setContentsMargins(6, 10, 6, 10);
     body->addWidget(note);
 
     auto *root = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "dialogs/ui/Register.h"
 
 #include "shell/ErrorTrap.h"
+#include "shell/Twips.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -30,7 +31,7 @@ Register::Register(const UserAccount &account, AccountSaver saver, ErrorTrap &tr
 {
     setObjectName(QStringLiteral("Register"));
     setWindowTitle(QStringLiteral("Register Orvane"));
-    setFixedSize(4350 / 15, 6660 / 15);
+    setFixedSize(twips(4350), twips(6660));
 
     auto *registration = new QGroupBox(QStringLiteral("Registration"), this);
 

@@ -1,6 +1,7 @@
 #include "dialogs/ui/UserSettings.h"
 
 #include "shell/ErrorTrap.h"
+#include "shell/Twips.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -40,7 +41,7 @@ UserSettings::UserSettings(const UserAccount &account, AccountSaver saver, Error
     setObjectName(QStringLiteral("UserSettings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Orvane UserSettings"));
-    setFixedSize(4170 / 15, 4770 / 15);
+    setFixedSize(twips(4170), twips(4770));
 
     auto *group = new QGroupBox(QStringLiteral("User Settings"), this);
     m_txtFirstName = accountBox("TxtFirstName", group);
