@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/ApplicationFolder.h"
 #include "platform/qt/DesktopProcessLauncher.h"
+#include "platform/qt/DiskFiles.h"
 #include "platform/qt/EventLoopPump.h"
 #include "platform/qt/KeychainCredentialStore.h"
 #include "platform/qt/LockFileInstance.h"
@@ -90,8 +91,9 @@ int main(int argc, char **argv)
                               + QStringLiteral("/orvane.lock"));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
-    const Platform platform{settings, credentials, messages, clock,
-                            pump,     instance,    connection, launcher};
+    DiskFiles files;
+    const Platform platform{settings, credentials, messages,  clock, pump,
+                            instance, connection,  launcher, files};
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

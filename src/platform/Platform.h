@@ -4,6 +4,7 @@ class Clock;
 class ConnectionState;
 class CredentialStore;
 class InstanceLock;
+class LocalFiles;
 class MessageBox;
 class ProcessLauncher;
 class Pump;
@@ -20,4 +21,5 @@ struct Platform
     InstanceLock &instance;
     ConnectionState &connection;
     ProcessLauncher &launcher;
+    LocalFiles &files;
 };

@@ -12,5 +12,7 @@ public:
     virtual void setStatusText(const QString &text) = 0;
     virtual void setStatusColour(const Rgb &colour) = 0;
     virtual void setProgressVisible(bool visible) = 0;
+    virtual void setProgressMaximum(int maximum) = 0;
+    virtual void setProgressValue(int value) = 0;
     virtual void setConnectionLine(const QString &text, const Rgb &colour) = 0;
 };

@@ -7,6 +7,7 @@
 #include "FakeProcessLauncher.h"
 #include "FakePump.h"
 #include "MemoryCredentialStore.h"
+#include "MemoryFiles.h"
 #include "MemorySettingsStore.h"
 #include "platform/Platform.h"
 
@@ -21,6 +22,8 @@ struct FakePlatform
     FakeInstanceLock instance;
     FakeConnectionState connection;
     FakeProcessLauncher launcher;
+    MemoryFiles files;
 
-    Platform bundle{settings, credentials, messages, clock, pump, instance, connection, launcher};
+    Platform bundle{settings, credentials, messages, clock, pump,
+                    instance, connection, launcher, files};
 };

@@ -97,6 +97,16 @@ void StatusStrip::setProgressVisible(bool visible)
     m_progress->setVisible(visible);
 }
 
+void StatusStrip::setProgressMaximum(int maximum)
+{
+    m_progress->setMaximum(maximum);
+}
+
+void StatusStrip::setProgressValue(int value)
+{
+    m_progress->setValue(value);
+}
+
 void StatusStrip::setConnectionLine(const QString &text, const Rgb &colour)
 {
     m_connection->setText(text);

@@ -19,6 +19,8 @@ public:
     void setStatusText(const QString &text) override;
     void setStatusColour(const Rgb &colour) override;
     void setProgressVisible(bool visible) override;
+    void setProgressMaximum(int maximum) override;
+    void setProgressValue(int value) override;
     void setConnectionLine(const QString &text, const Rgb &colour) override;
 
     // Both status labels: light grey "Tahoma" of size 7.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/LocalFiles.h"
+
+class DiskFiles : public LocalFiles
+{
+public:
+    bool exists(const QString &path) const override;
+    bool isFolder(const QString &path) const override;
+    std::optional<QByteArray> read(const QString &path) const override;
+    bool write(const QString &path, const QByteArray &content) override;
+    bool remove(const QString &path) override;
+    bool createFolder(const QString &path) override;
+};

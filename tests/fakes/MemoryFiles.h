@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/LocalFiles.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+// Files and folders in memory; `failWrites` names paths whose writes fail.
+class MemoryFiles : public LocalFiles
+{
+public:
+    bool exists(const QString &path) const override
+    {
+        return files.contains(path) || folders.contains(path);
+    }
+    bool isFolder(const QString &path) const override { return folders.contains(path); }
+    std::optional<QByteArray> read(const QString &path) const override
+    {
+        ++reads;
+        if (!files.contains(path))
+            return std::nullopt;
+        return files.value(path);
+    }
+    bool write(const QString &path, const QByteArray &content) override
+    {
+        writes << path;
+        if (failWrites.contains(path))
+            return false;
+        files.insert(path, content);
+        return true;
+    }
+    bool remove(const QString &path) override { return files.remove(path) > 0; }
+    bool createFolder(const QString &path) override
+    {
+        folders.insert(path);
+        return true;
+    }
+
+    QMap<QString, QByteArray> files;
+    QSet<QString> folders;
+    QSet<QString> failWrites;
+    QStringList writes;
+    mutable int reads = 0;
+};
