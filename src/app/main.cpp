@@ -8,7 +8,9 @@
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/StandardSpecialFolders.h"
 #include "platform/qt/SystemClock.h"
+#include "platform/qt/SystemTrayIcon.h"
 #include "platform/qt/WidgetMessageBox.h"
 #include "shell/AccountStore.h"
 #include "shell/AppConfig.h"
@@ -92,8 +94,10 @@ int main(int argc, char **argv)
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;
-    const Platform platform{settings, credentials, messages,  clock, pump,
-                            instance, connection,  launcher, files};
+    StandardSpecialFolders specialFolders;
+    SystemTrayIcon tray(QApplication::windowIcon(), QStringLiteral("Maravel Market Reports"));
+    const Platform platform{settings,   credentials, messages, clock,          pump, instance,
+                            connection, launcher,    files,    specialFolders, tray};
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

@@ -9,6 +9,8 @@ class MessageBox;
 class ProcessLauncher;
 class Pump;
 class SettingsStore;
+class SpecialFolders;
+class TrayIcon;
 
 // The platform services, owned by main (or a test) and handed to the parts that need them.
 struct Platform
@@ -22,4 +24,6 @@ struct Platform
     ConnectionState &connection;
     ProcessLauncher &launcher;
     LocalFiles &files;
+    SpecialFolders &specialFolders;
+    TrayIcon &tray;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ReportKindTable.h"
 #include "shell/ErrorRecord.h"
 #include "shell/Preferences.h"
 #include "shell/UserAccount.h"
@@ -25,8 +26,11 @@ struct AppState
     QString applicationFolder;
     // Scheme and host of the service, without a trailing slash; addresses append a path.
     QString serviceBaseUrl;
+    // Where registered components live, without a trailing separator; empty until resolved.
+    QString SystemFolder;
     Preferences preferences;
     UserAccount account;
     ErrorRecord lastError;
+    ReportKindTable reportKinds;
     SharedFlags flags;
 };

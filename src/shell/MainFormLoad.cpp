@@ -60,7 +60,6 @@ bool MainFormLoad::run()
             .read(preferences, SettingsKeys::pdfDownloadPathDefault(m_state.applicationFolder));
         preferences.NextCheckTime = nextCheckTime(m_platform.clock.now(), preferences.DelayTime);
 
-        m_view.moveTrayIconBelowWindow();
         m_view.noSysIcon(true);
         m_view.setWindowState(startUpWindowState(preferences));
         m_view.runResizeHandling();

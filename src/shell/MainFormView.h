@@ -18,7 +18,6 @@ public:
     virtual void colourFrameCorners() = 0;
     // Shows the first-run account choice modally and returns when it has closed.
     virtual void showBeforeRegisterModal() = 0;
-    virtual void moveTrayIconBelowWindow() = 0;
     virtual void noSysIcon(bool restore) = 0;
     virtual void setWindowState(WindowState state) = 0;
     virtual bool isMinimised() const = 0;

@@ -7,6 +7,8 @@
 #include "FakeProcessLauncher.h"
 #include "FakePump.h"
 #include "MemoryCredentialStore.h"
+#include "FakeSpecialFolders.h"
+#include "FakeTrayIcon.h"
 #include "MemoryFiles.h"
 #include "MemorySettingsStore.h"
 #include "platform/Platform.h"
@@ -23,7 +25,9 @@ struct FakePlatform
     FakeConnectionState connection;
     FakeProcessLauncher launcher;
     MemoryFiles files;
+    FakeSpecialFolders specialFolders;
+    FakeTrayIcon tray;
 
-    Platform bundle{settings, credentials, messages, clock, pump,
-                    instance, connection, launcher, files};
+    Platform bundle{settings, credentials, messages, clock,          pump,  instance,
+                    connection, launcher,  files,    specialFolders, tray};
 };

@@ -33,7 +33,6 @@ public:
         if (duringBeforeRegister)
             duringBeforeRegister();
     }
-    void moveTrayIconBelowWindow() override { calls << QStringLiteral("moveTrayIcon"); }
     void noSysIcon(bool restore) override
     {
         calls << QStringLiteral("noSysIcon=%1").arg(restore);

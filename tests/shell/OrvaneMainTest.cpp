@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
+#include "shell/ui/MainCanvas.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/PictureButton.h"
 #include "shell/ui/OrvaneMain.h"
 #include "shell/ui/StatusStrip.h"
 
@@ -184,6 +186,145 @@ TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
     EXPECT_FALSE(f.window().flags().TrayIconExit);
     EXPECT_TRUE(f.window().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+struct LoadedMain : MainFixture
+{
+    explicit LoadedMain(bool runInTray = true)
+    {
+        storeAccount();
+        fake.settings.write(QStringLiteral("Options"), QStringLiteral("RunInTaskbarMinimized"),
+                            runInTray ? QStringLiteral("1") : QStringLiteral("0"));
+        window().load();
+    }
+
+    void press(const char *action) { window().menus().action(action)->trigger(); }
+    const MainLayout &layout() { return window().layout(); }
+};
+
+TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
+{
+    LoadedMain f;
+    ASSERT_TRUE(f.window().isVisible());
+    EXPECT_TRUE(f.fake.tray.shown);
+
+    f.window().setWindowState(MainFormView::WindowState::Minimised);
+    EXPECT_FALSE(f.window().isVisible());
+    EXPECT_TRUE(f.fake.tray.shown);
+
+    f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
+    EXPECT_TRUE(f.window().isVisible());
+    EXPECT_TRUE(f.window().isMaximized());
+}
+
+TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
+{
+    MainFixture f;
+    f.fake.tray.trayAvailable = false;
+    f.storeAccount();
+    f.window().load();
+    f.window().setWindowState(MainFormView::WindowState::Minimised);
+    EXPECT_TRUE(f.window().isVisible());
+    EXPECT_TRUE(f.window().isMinimized());
+}
+
+TEST(OrvaneMainTray, CloseRemovesTheIconAndTheHideAddsItBack)
+{
+    LoadedMain f;
+    const int removes = f.fake.tray.removes;
+    f.press("mnuExit");
+    EXPECT_EQ(f.fake.tray.removes, removes + 1);
+    EXPECT_FALSE(f.window().isVisible());
+    EXPECT_TRUE(f.fake.tray.shown);
+
+    LoadedMain off(false);
+    off.press("mnuExit");
+    EXPECT_TRUE(off.window().isMinimized());
+    EXPECT_FALSE(off.fake.tray.shown);
+}
+
+TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
+{
+    LoadedMain f;
+    f.window().setWindowState(MainFormView::WindowState::Minimised);
+    f.state.flags.UpdateInProgress = true;
+    f.press("mnuCTRL");
+    EXPECT_FALSE(f.window().isVisible());
+    ASSERT_EQ(f.fake.messages.shown.size(), 1);
+    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Software Update"));
+
+    f.state.flags.UpdateInProgress = false;
+    f.press("mnuCTRL");
+    EXPECT_TRUE(f.window().isVisible());
+    EXPECT_FALSE(f.state.flags.RestoreFromTray);
+}
+
+TEST(OrvaneMainLayout, FullScreenKeyAndPictureButtonsSwitchTheReadingMode)
+{
+    LoadedMain f;
+    auto *fullScreen = f.window().menus().action("MenuMaximiseBrowser");
+    const int normalLeft = f.layout()[MainLayout::MainBrowser].left;
+
+    fullScreen->trigger();
+    EXPECT_TRUE(f.state.flags.BrowserMaximised);
+    EXPECT_FALSE(f.layout()[MainLayout::TViewRecent].visible);
+    EXPECT_LT(f.layout()[MainLayout::MainBrowser].left, normalLeft);
+    fullScreen->trigger();
+    EXPECT_FALSE(f.state.flags.BrowserMaximised);
+    EXPECT_TRUE(f.layout()[MainLayout::TViewRecent].visible);
+    EXPECT_EQ(f.layout()[MainLayout::MainBrowser].left, normalLeft);
+
+    // The picture button leaves the check mark alone: the next F11 repeats the mode shown.
+    QTest::mouseClick(f.window().canvas().maximiseButton(), Qt::LeftButton);
+    EXPECT_TRUE(f.state.flags.BrowserMaximised);
+    fullScreen->trigger();
+    EXPECT_TRUE(fullScreen->isChecked());
+    EXPECT_TRUE(f.state.flags.BrowserMaximised);
+    fullScreen->trigger();
+    EXPECT_FALSE(f.state.flags.BrowserMaximised);
+}
+
+TEST(OrvaneMainLayout, CanvasFollowsTheLayout)
+{
+    LoadedMain f;
+    f.window().showNormal();
+    f.window().resize(1024, 768);
+    QWidget *browser = f.window().canvas().control(MainLayout::MainBrowser);
+    const MainLayout::Geometry &g = f.layout()[MainLayout::MainBrowser];
+    EXPECT_EQ(browser->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15));
+    EXPECT_EQ(f.window().canvas().findChild<QWidget *>("Picture2")->y(),
+              f.layout()[MainLayout::Picture2].top / 15);
+}
+
+TEST(OrvaneMainLayout, AlwaysOnTopKeepsTheWindowAboveOthers)
+{
+    LoadedMain f;
+    f.press("AlwaysOnTop");
+    EXPECT_TRUE(f.state.flags.AlwaysOnTopActive);
+    EXPECT_TRUE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    f.press("User");
+    EXPECT_TRUE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    f.press("AlwaysOnTop");
+    EXPECT_FALSE(f.state.flags.AlwaysOnTopActive);
+    EXPECT_FALSE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(OrvaneMainLayout, MinimumSizeOnlyOnceHooked)
+{
+    LoadedMain f;
+    f.window().showNormal();
+    f.window().resize(300, 300);
+    EXPECT_EQ(f.window().width(), 300);
+    f.window().HookWindowProc(true);
+    f.window().resize(100, 100);
+    EXPECT_GE(f.window().width(), 632);
+    f.window().HookWindowProc(false);
+    f.window().resize(300, 300);
+    EXPECT_EQ(f.window().width(), 300);
 }
 
 } // namespace

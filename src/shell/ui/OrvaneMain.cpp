@@ -3,26 +3,29 @@
 #include "dialogs/ui/AccountDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "platform/TrayIcon.h"
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/MainFormLoad.h"
 #include "shell/MainFormUnload.h"
 #include "shell/StatusLine.h"
 #include "shell/Twips.h"
+#include "shell/ui/AlwaysOnTop.h"
+#include "shell/ui/MainCanvas.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/PictureButton.h"
 #include "shell/ui/StatusStrip.h"
 #include "update/OldVersionCheck.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QCursor>
+#include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSplitter>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,18 +37,8 @@ QTimer *makeTimer(QObject *owner, const char *name, int interval)
     return timer;
 }
 
-QWidget *titledPane(const QString &title, QWidget *content)
-{
-    auto *pane = new QWidget;
-    auto *column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *heading = new QLabel(title, pane);
-    heading->setObjectName(QStringLiteral("paneTitle"));
-    column->addWidget(heading);
-    column->addWidget(content, 1);
-    return pane;
-}
+const QString updateInProgressText = QStringLiteral(
+    "Orvane software update in progress. You will be prompted once download has been completed.");
 
 } // namespace
 
@@ -57,7 +50,8 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
     , m_status(status)
     , m_trap(trap)
     , m_accounts(accounts)
-    , m_statusStrip(new StatusStrip(this))
+    , m_statusStrip(new StatusStrip)
+    , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
     , m_accountDialogs(new AccountDialogs(
           state, accounts, platform.messages, trap,
@@ -68,13 +62,16 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
 {
     setObjectName(QStringLiteral("OrvaneMain"));
     setWindowTitle(QStringLiteral("Orvane Market Report and Alert Software from Maravel"));
+    setCentralWidget(m_canvas);
+    m_canvas->apply(m_layout);
     resize(twips(11205), twips(9600));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    buildPanes();
     connectMenus();
     m_status.attachView(m_statusStrip);
+    m_platform.tray.setActionHandler(
+        [this](TrayRules::MouseAction action) { trayAction(action); });
 
     connect(m_timerLoadFiles, &QTimer::timeout, this, &OrvaneMain::TimerLoadFiles_Timer);
     connect(m_newVersionTimer, &QTimer::timeout, this, &OrvaneMain::NewVersionTimer_Timer);
@@ -86,40 +83,7 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
 OrvaneMain::~OrvaneMain()
 {
     m_status.attachView(nullptr);
-}
-
-void OrvaneMain::buildPanes()
-{
-    m_recent = new QTreeWidget;
-    m_recent->setObjectName(QStringLiteral("TViewRecent"));
-    m_archive = new QTreeWidget;
-    m_archive->setObjectName(QStringLiteral("TViewArchive"));
-    for (QTreeWidget *tree : {m_recent, m_archive})
-        tree->setHeaderHidden(true);
-
-    auto *trees = new QSplitter(Qt::Vertical);
-    trees->addWidget(titledPane(QStringLiteral("Recent Reports"), m_recent));
-    trees->addWidget(titledPane(QStringLiteral("Report Archive"), m_archive));
-    trees->setStretchFactor(1, 1);
-
-    auto *readingPane = new QWidget;
-    readingPane->setObjectName(QStringLiteral("MainBrowser"));
-    readingPane->setAutoFillBackground(true);
-    readingPane->setPalette(QPalette(Qt::white));
-
-    auto *panes = new QSplitter(Qt::Horizontal);
-    panes->addWidget(trees);
-    panes->addWidget(readingPane);
-    panes->setStretchFactor(1, 1);
-    panes->setSizes({twips(3585), twips(11275)});
-
-    auto *central = new QWidget;
-    auto *column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(panes, 1);
-    column->addWidget(m_statusStrip);
-    setCentralWidget(central);
+    m_platform.tray.setActionHandler(nullptr);
 }
 
 void OrvaneMain::connectMenus()
@@ -127,11 +91,18 @@ void OrvaneMain::connectMenus()
     const auto on = [this](const char *name, void (OrvaneMain::*handler)()) {
         connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
     };
-    connect(m_menus->action(QStringLiteral("User")), &QAction::triggered, m_accountDialogs,
-            &AccountDialogs::showUserSettings);
+    on("User", &OrvaneMain::switchUser);
     on("mnuExit", &OrvaneMain::closeFromMenu);
+    on("mnuCTRL", &OrvaneMain::openFromTray);
     on("mnuQuit", &OrvaneMain::exitFromTray);
     on("mnuUser", &OrvaneMain::switchUserFromTray);
+    connect(m_menus->action(QStringLiteral("MenuMaximiseBrowser")), &QAction::triggered, this,
+            &OrvaneMain::fullScreenToggled);
+    connect(m_menus->action(QStringLiteral("AlwaysOnTop")), &QAction::triggered, this,
+            &OrvaneMain::alwaysOnTopToggled);
+    connect(m_canvas->maximiseButton(), &PictureButton::clicked, this, &OrvaneMain::maximiseBrowser);
+    connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
+            &OrvaneMain::normaliseBrowser);
 }
 
 void OrvaneMain::load()
@@ -166,7 +137,9 @@ void OrvaneMain::setNewVersionTimerEnabled(bool enabled)
 
 void OrvaneMain::initProgressBar()
 {
-    m_statusStrip->initProgressBar(QColor(0xFF, 0x79, 0x01), QColor(0x4C, 0x4C, 0x4C));
+    m_statusStrip->SetProgressBarColours(QColor(0xFF, 0x79, 0x01), QColor(0x4C, 0x4C, 0x4C));
+    m_statusStrip->setProgressValue(0);
+    m_statusStrip->setProgressVisible(false);
 }
 
 // The reading pane arrives with the web facilities; until then nothing is shown in it.
@@ -174,9 +147,9 @@ void OrvaneMain::navigateMainBrowser(const QString &)
 {
 }
 
-// The framed panes arrive with the main window layout; until then there are no corner boxes.
 void OrvaneMain::colourFrameCorners()
 {
+    m_canvas->colourFrameCorners();
 }
 
 void OrvaneMain::showBeforeRegisterModal()
@@ -184,18 +157,16 @@ void OrvaneMain::showBeforeRegisterModal()
     m_accountDialogs->showBeforeRegisterModal();
 }
 
-// The tray icon arrives with the tray facilities; until then there is no icon to move.
-void OrvaneMain::moveTrayIconBelowWindow()
-{
-}
-
-// The tray icon arrives with the tray facilities; until then there is none to add.
 void OrvaneMain::showProgramInTray()
 {
+    m_trap.trapErrors(QStringLiteral("ShowProgramInTray"),
+                      [this](ErrorLine &) { m_platform.tray.add(); });
 }
 
 void OrvaneMain::deleteTrayIcon()
 {
+    m_trap.trapErrors(QStringLiteral("DeleteTrayIconError"),
+                      [this](ErrorLine &) { m_platform.tray.remove(); });
 }
 
 void OrvaneMain::noSysIcon(bool restore)
@@ -215,6 +186,22 @@ void OrvaneMain::noSysIcon(bool restore)
             hide();
             line = 150;
             showProgramInTray();
+        }
+    });
+}
+
+void OrvaneMain::trayAction(TrayRules::MouseAction action)
+{
+    m_trap.trapErrors(QStringLiteral("Trayicon_MouseMoveError"), [&](ErrorLine &) {
+        switch (TrayRules::respond(action)) {
+        case TrayRules::Response::PopUpMenu:
+            m_menus->trayMenu()->popup(QCursor::pos());
+            break;
+        case TrayRules::Response::Restore:
+            noSysIcon(true);
+            break;
+        case TrayRules::Response::Nothing:
+            break;
         }
     });
 }
@@ -239,10 +226,115 @@ bool OrvaneMain::isMinimised() const
     return isMinimized();
 }
 
-// The pane layout and the tray rules arrive with the main window layout and the tray
-// facilities; until then Qt's own layouts place the panes.
+MainFormView::WindowState OrvaneMain::currentState() const
+{
+    if (isMinimized())
+        return WindowState::Minimised;
+    return isMaximized() ? WindowState::Maximised : WindowState::Normal;
+}
+
 void OrvaneMain::runResizeHandling()
 {
+    if (m_inResize)
+        return;
+    m_inResize = true;
+    m_trap.trapErrors(QStringLiteral("FormResize"), [this](ErrorLine &) {
+        const int W = m_canvas->windowWidth();
+        const int H = m_canvas->windowHeight();
+        if (!m_state.flags.BrowserMaximised) {
+            m_layout.layOutNormal(W, H);
+            m_canvas->apply(m_layout);
+        }
+        TrayRules::WindowFacts facts;
+        facts.runInTray = m_state.preferences.RunInTaskbarMinimized;
+        facts.trayAvailable = m_platform.tray.available();
+        facts.browserMaximised = m_state.flags.BrowserMaximised;
+        facts.restoreFromTray = m_state.flags.RestoreFromTray;
+        facts.state = currentState();
+        const TrayRules::AfterResize after = TrayRules::afterResize(facts);
+        if (after.hideToTray)
+            noSysIcon(false);
+        if (after.layOutMaximisedBrowser) {
+            m_layout.maximiseBrowser(W, H);
+            m_canvas->apply(m_layout);
+        }
+        if (after.clearRestoreFromTray)
+            m_state.flags.RestoreFromTray = false;
+        if (after.restore)
+            noSysIcon(true);
+    });
+    m_inResize = false;
+}
+
+void OrvaneMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    runResizeHandling();
+}
+
+void OrvaneMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        runResizeHandling();
+}
+
+void OrvaneMain::maximiseBrowser()
+{
+    m_trap.trapErrors(QStringLiteral("FormMaximise"), [this](ErrorLine &) {
+        m_state.flags.BrowserMaximised = true;
+        m_layout.maximiseBrowser(m_canvas->windowWidth(), m_canvas->windowHeight());
+        m_canvas->apply(m_layout);
+    });
+}
+
+void OrvaneMain::normaliseBrowser()
+{
+    m_trap.trapErrors(QStringLiteral("FormNormalisationResize"), [this](ErrorLine &) {
+        m_layout.showTreePanes();
+        m_state.flags.BrowserMaximised = false;
+        runResizeHandling();
+    });
+}
+
+// The menu item's check mark says which mode the next press asks for.
+void OrvaneMain::fullScreenToggled(bool checked)
+{
+    if (checked)
+        maximiseBrowser();
+    else
+        normaliseBrowser();
+}
+
+void OrvaneMain::alwaysOnTopToggled(bool checked)
+{
+    m_trap.trapErrors(QStringLiteral("AlwaysOnTop_Click"), [&](ErrorLine &) {
+        if (checked)
+            SetTopmost(this);
+        else
+            ClearTopmost(this);
+        m_state.flags.AlwaysOnTopActive = checked;
+    });
+}
+
+void OrvaneMain::ShowOverTopmost(const std::function<void()> &show)
+{
+    if (!m_state.flags.AlwaysOnTopActive) {
+        show();
+        return;
+    }
+    ClearTopmost(this);
+    show();
+    SetTopmost(this);
+}
+
+void OrvaneMain::HookWindowProc(bool install)
+{
+    if (install)
+        m_canvas->setWindowMinimum(640, 540);
+    else
+        m_canvas->setWindowMinimum(0, 0);
+    QMainWindow::layout()->activate();
 }
 
 void OrvaneMain::endProgramAtOnce()
@@ -289,6 +381,22 @@ void OrvaneMain::closeFromMenu()
     close();
 }
 
+bool OrvaneMain::updateInProgressSaysSo()
+{
+    if (!m_state.flags.UpdateInProgress)
+        return false;
+    m_platform.messages.show(updateInProgressText, QStringLiteral("Software Update"));
+    return true;
+}
+
+void OrvaneMain::openFromTray()
+{
+    if (updateInProgressSaysSo())
+        return;
+    m_state.flags.RestoreFromTray = true;
+    noSysIcon(true);
+}
+
 void OrvaneMain::exitFromTray()
 {
     m_flags.TrayIconExit = true;
@@ -296,13 +404,13 @@ void OrvaneMain::exitFromTray()
     close();
 }
 
+void OrvaneMain::switchUser()
+{
+    ShowOverTopmost([this] { m_accountDialogs->showUserSettings(); });
+}
+
 void OrvaneMain::switchUserFromTray()
 {
-    if (m_state.flags.UpdateInProgress) {
-        m_platform.messages.show(QStringLiteral("Orvane software update in progress. You will be "
-                                                "prompted once download has been completed."),
-                                 QStringLiteral("Software Update"));
-        return;
-    }
-    m_accountDialogs->showUserSettings();
+    if (!updateInProgressSaysSo())
+        m_accountDialogs->showUserSettings();
 }

@@ -1,22 +1,27 @@
 #pragma once
 
 #include "shell/MainFormView.h"
+#include "shell/MainLayout.h"
+#include "shell/TrayRules.h"
 
 #include <QMainWindow>
+
+#include <functional>
 
 struct AppState;
 struct Platform;
 class AccountDialogs;
 class AccountStore;
 class ErrorTrap;
+class MainCanvas;
 class MainMenus;
 class QTimer;
-class QTreeWidget;
 class StatusLine;
 class StatusStrip;
 
-// The main window: the two report trees, the reading pane, the status strip, the menus and the
-// three main timers. It composes these parts and forwards their events to the program's logic.
+// The main window: the two report trees, the reading pane, the status strip, the menus, the
+// tray icon and the three main timers. It composes these parts and forwards their events to the
+// program's logic.
 class OrvaneMain : public QMainWindow, public MainFormView
 {
     Q_OBJECT
@@ -31,10 +36,17 @@ public:
 
     MainFormFlags &flags() { return m_flags; }
     MainMenus &menus() const { return *m_menus; }
+    MainCanvas &canvas() const { return *m_canvas; }
     StatusStrip &statusStrip() const { return *m_statusStrip; }
+    const MainLayout &layout() const { return m_layout; }
     QTimer &timerLoadFiles() const { return *m_timerLoadFiles; }
     QTimer &newVersionTimer() const { return *m_newVersionTimer; }
     QTimer &timer1() const { return *m_timer1; }
+
+    // Installs (or lifts) the smallest size the user may drag the window to.
+    void HookWindowProc(bool install);
+    // Shows a window over this one even while this one is kept on top.
+    void ShowOverTopmost(const std::function<void()> &show);
 
     // MainFormView
     void initStatusLabels() override;
@@ -44,7 +56,6 @@ public:
     void navigateMainBrowser(const QString &address) override;
     void colourFrameCorners() override;
     void showBeforeRegisterModal() override;
-    void moveTrayIconBelowWindow() override;
     void noSysIcon(bool restore) override;
     void setWindowState(WindowState state) override;
     bool isMinimised() const override;
@@ -54,17 +65,27 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void buildPanes();
     void connectMenus();
     void showProgramInTray();
+    void trayAction(TrayRules::MouseAction action);
+    void maximiseBrowser();
+    void normaliseBrowser();
+    void fullScreenToggled(bool checked);
+    void alwaysOnTopToggled(bool checked);
     void TimerLoadFiles_Timer();
     void NewVersionTimer_Timer();
     void Timer1_Timer();
     void closeFromMenu();
+    void openFromTray();
     void exitFromTray();
+    void switchUser();
     void switchUserFromTray();
+    bool updateInProgressSaysSo();
+    WindowState currentState() const;
 
     AppState &m_state;
     const Platform &m_platform;
@@ -72,13 +93,14 @@ private:
     ErrorTrap &m_trap;
     AccountStore &m_accounts;
     MainFormFlags m_flags;
+    MainLayout m_layout;
     bool m_endingNow = false;
+    bool m_inResize = false;
 
     StatusStrip *m_statusStrip;
+    MainCanvas *m_canvas;
     MainMenus *m_menus;
     AccountDialogs *m_accountDialogs;
-    QTreeWidget *m_recent = nullptr;
-    QTreeWidget *m_archive = nullptr;
     QTimer *m_timerLoadFiles;
     QTimer *m_newVersionTimer;
     QTimer *m_timer1;

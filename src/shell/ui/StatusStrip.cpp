@@ -1,12 +1,8 @@
 #include "shell/ui/StatusStrip.h"
 
-#include "shell/Twips.h"
-
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,30 +33,16 @@ StatusStrip::StatusStrip(QWidget *parent)
     m_progress->setObjectName(QStringLiteral("pbUpdateArchive"));
     m_divider->setObjectName(QStringLiteral("Line1"));
 
-    setFixedHeight(twips(585));
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0x3A, 0x3A, 0x3A));
     setPalette(palette);
 
-    m_progress->setFixedSize(twips(2805), twips(240));
+    // The main window's layout places the bar, the labels and the divider.
     m_progress->setTextVisible(false);
     m_divider->setFrameShape(QFrame::VLine);
     m_divider->hide();
-
-    auto *labels = new QVBoxLayout;
-    labels->setSpacing(0);
-    labels->addWidget(m_status);
-    labels->addWidget(m_connection);
-
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 2, 12, 2);
-    row->addStretch(1);
-    row->addWidget(m_divider);
-    row->addWidget(m_progress);
-    row->addLayout(labels);
-    m_status->setMinimumWidth(twips(2805));
 }
 
 void StatusStrip::initLabels()
@@ -73,13 +55,11 @@ void StatusStrip::initLabels()
     }
 }
 
-void StatusStrip::initProgressBar(const QColor &bar, const QColor &background)
+void StatusStrip::SetProgressBarColours(const QColor &bar, const QColor &background)
 {
     m_progress->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: 0; }"
                                              "QProgressBar::chunk { background-color: %2; }")
                                   .arg(background.name(), bar.name()));
-    m_progress->setValue(0);
-    m_progress->hide();
 }
 
 void StatusStrip::setStatusText(const QString &text)

@@ -25,8 +25,7 @@ public:
 
     // Both status labels: light grey "Tahoma" of size 7.
     void initLabels();
-    // The archive bar's colours, value 0, hidden.
-    void initProgressBar(const QColor &bar, const QColor &background);
+    void SetProgressBarColours(const QColor &bar, const QColor &background);
 
     QProgressBar *progressBar() const { return m_progress; }
     QString statusText() const;

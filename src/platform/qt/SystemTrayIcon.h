@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/TrayIcon.h"
+
+#include <QObject>
+#include <QSystemTrayIcon>
+
+// The tray icon over QSystemTrayIcon. The actions are told as the user made them, whatever the
+// screen's scale.
+class SystemTrayIcon : public QObject, public TrayIcon
+{
+    Q_OBJECT
+
+public:
+    SystemTrayIcon(const QIcon &icon, const QString &tip);
+
+    bool available() const override;
+    void add() override;
+    void remove() override;
+    bool isShown() const override;
+    void setActionHandler(ActionHandler handler) override;
+
+private:
+    QSystemTrayIcon m_icon;
+    ActionHandler m_handler;
+};

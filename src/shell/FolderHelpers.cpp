@@ -1,0 +1,75 @@
+#include "shell/FolderHelpers.h"
+
+#include "platform/LocalFiles.h"
+#include "platform/MessageBox.h"
+#include "platform/SpecialFolders.h"
+#include "shell/AppState.h"
+#include "shell/ErrorTrap.h"
+#include "shell/RuntimeError.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int makeFolderAttempts = 3;
+
+} // namespace
+
+FolderHelpers::FolderHelpers(AppState &state, LocalFiles &files, MessageBox &messages,
+                             SpecialFolders &folders, ErrorTrap &trap)
+    : m_state(state)
+    , m_files(files)
+    , m_messages(messages)
+    , m_folders(folders)
+    , m_trap(trap)
+{
+}
+
+void FolderHelpers::MakeFolder(const QString &path)
+{
+    for (int attempt = 0; attempt < makeFolderAttempts; ++attempt) {
+        if (m_files.createFolder(path))
+            return;
+        m_messages.show(QStringLiteral("Error creating Directory"), QString());
+    }
+    m_trap.report(RuntimeError::classicDescription(75) + QStringLiteral(": ")
+                      + QDir::toNativeSeparators(path),
+                  75, 0, QStringLiteral("MakeFolder"));
+}
+
+// Shows the message for a failed query; true when the answer holds a folder.
+bool FolderHelpers::answered(SpecialFolders::Status status)
+{
+    switch (status) {
+    case SpecialFolders::Status::Ok:
+        return true;
+    case SpecialFolders::Status::DoesNotExist:
+        m_messages.show(QStringLiteral("The folder does not exist"), QString());
+        return false;
+    case SpecialFolders::Status::InvalidFolder:
+        m_messages.show(QStringLiteral("An invalid folder ID was specified"), QString());
+        return false;
+    case SpecialFolders::Status::Failed:
+        break;
+    }
+    return false;
+}
+
+void FolderHelpers::ResolveSystemFolder()
+{
+    const SpecialFolders::Answer answer = m_folders.systemFolder();
+    if (answered(answer.status))
+        m_state.SystemFolder = answer.path;
+}
+
+void FolderHelpers::ResolveArticlesFolder()
+{
+    const SpecialFolders::Answer answer = m_folders.documentsFolder();
+    if (!answered(answer.status))
+        return;
+    const QString articles = QDir::toNativeSeparators(answer.path
+                                                      + QStringLiteral("/Maravel Articles"));
+    if (!m_files.exists(articles) && !m_files.createFolder(articles))
+        throw RuntimeError(75);
+    m_state.preferences.PDFDownloadPath = articles;
+}

@@ -1,0 +1,41 @@
+#include "shell/TrayRules.h"
+
+namespace TrayRules {
+
+Response respond(MouseAction action)
+{
+    switch (action) {
+    case MouseAction::LeftPress:
+    case MouseAction::RightPress:
+        return Response::PopUpMenu;
+    case MouseAction::LeftDoubleClick:
+        return Response::Restore;
+    default:
+        return Response::Nothing;
+    }
+}
+
+AfterResize afterResize(const WindowFacts &facts)
+{
+    using State = MainFormView::WindowState;
+    AfterResize after;
+    if (!facts.runInTray || !facts.trayAvailable)
+        return after;
+    const bool minimisedByUser = facts.state == State::Minimised && !facts.restoreFromTray;
+    if (facts.browserMaximised) {
+        after.hideToTray = minimisedByUser;
+        after.layOutMaximisedBrowser = true;
+        return after;
+    }
+    if (minimisedByUser) {
+        after.hideToTray = true;
+    } else if (facts.state == State::Normal && !facts.restoreFromTray) {
+        return after;
+    } else {
+        after.clearRestoreFromTray = true;
+        after.restore = true;
+    }
+    return after;
+}
+
+} // namespace TrayRules

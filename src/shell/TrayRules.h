@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/MainFormView.h"
+
+// How the main window and the tray icon answer the user.
+namespace TrayRules {
+
+enum class MouseAction { LeftPress, LeftRelease, LeftDoubleClick, RightPress, RightRelease,
+                         RightDoubleClick };
+enum class Response { Nothing, PopUpMenu, Restore };
+
+Response respond(MouseAction action);
+
+// What the resize handling does about the tray after the layout.
+struct AfterResize
+{
+    bool hideToTray = false;
+    bool restore = false;
+    bool clearRestoreFromTray = false;
+    bool layOutMaximisedBrowser = false;
+};
+
+struct WindowFacts
+{
+    bool runInTray = false;
+    // Without a system tray, hiding the window there would leave no way back to it.
+    bool trayAvailable = true;
+    bool browserMaximised = false;
+    bool restoreFromTray = false;
+    MainFormView::WindowState state = MainFormView::WindowState::Normal;
+};
+
+AfterResize afterResize(const WindowFacts &facts);
+
+} // namespace TrayRules
