@@ -4,9 +4,11 @@
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/EventLoopPump.h"
+#include "platform/qt/HostSystemProbe.h"
 #include "platform/qt/KeychainCredentialStore.h"
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
+#include "platform/qt/NetworkHttpSender.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/StandardSpecialFolders.h"
 #include "platform/qt/SystemClock.h"
@@ -105,14 +107,19 @@ int main(int argc, char **argv)
 
     StatusLine status(connection, messages);
     ErrorTrap trap(state.lastError, status);
-    ErrorMessageLauncher errorWindow(state.lastError);
+    std::unique_ptr<OrvaneMain> mainWindow;
+    HostSystemProbe systemProbe(connection);
+    NetworkHttpSender http;
+    ErrorMessageLauncher errorWindow(state, platform, systemProbe, http, [&mainWindow] {
+        if (mainWindow)
+            mainWindow->close();
+    });
     trap.attachWindow(&errorWindow);
     app.setUnhandledErrorHandler([&trap](const std::exception &error) {
         trap.reportException(error, 0, QStringLiteral("UnhandledError"));
     });
 
     AccountStore accounts(settings, credentials, messages, trap);
-    std::unique_ptr<OrvaneMain> mainWindow;
     OrvaneIntro intro(state, platform, accounts, trap, [&] {
         mainWindow = std::make_unique<OrvaneMain>(state, platform, status, trap, accounts);
         mainWindow->load();

@@ -144,7 +144,9 @@ void MainCanvas::apply(const MainLayout &layout)
             continue;
         const L::Geometry &g = layout[static_cast<L::Control>(i)];
         widget->setGeometry(twips(g.left), twips(g.top), twips(g.width), twips(g.height));
-        widget->setVisible(g.visible);
+        // The status line alone decides when the archive bar shows.
+        if (i != L::pbUpdateArchive)
+            widget->setVisible(g.visible);
     }
 }
 
