@@ -1,0 +1,46 @@
+#pragma once
+
+#include "catalogue/CatalogueDay.h"
+#include "catalogue/CatalogueHeader.h"
+#include "catalogue/ReportKind.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class DayReportVisitor;
+class ReportKindTable;
+
+// The catalogue files: a header line naming the report kinds, then one line per day, fields
+// separated by "||", lines by CR LF. Failures are run-time errors; callers keep what they stored
+// and built before one.
+
+// The file's lines, decoded. One line break after the last line ends the file; an empty file
+// has no lines.
+QStringList catalogueLines(const QByteArray &content);
+
+// A date written year first: four digits, "/", month, "/", day, e.g. 2004/11/05. Invalid when
+// the text is no calendar date.
+QDate readCatalogueDate(const QString &text);
+
+// Whether the line carries the stock-analysis marker anywhere.
+bool hasStockAnalysisMarker(const QString &line);
+
+// Fails when a kind field has no comma.
+CatalogueHeader ReadCatalogueHeader(const QString &line);
+
+// The kind at header position i goes to slot i. Fails when the header holds more kinds than
+// the table has slots, after filling the slots it has. The hook runs before each kind is stored.
+void StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
+                      const std::function<void()> &beforeEachKind = {});
+
+// Fails on an empty line and on a date field without a month part.
+CatalogueDay ReadCatalogueDay(const QString &line);
+
+// For each item naming a report page, one entry per slot holding that file name exactly, in
+// item order and then slot order.
+QList<ReportKind> ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table);
+void ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table,
+                       DayReportVisitor &visitor);

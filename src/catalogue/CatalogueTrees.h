@@ -1,0 +1,37 @@
+#pragma once
+
+struct AppState;
+struct Platform;
+class ErrorTrap;
+class ReportTreeSink;
+class StatusLine;
+class StatusView;
+
+// Builds the two report trees of the main window from the local catalogue files: the recent
+// tree by day, and the archive by year, month and day. Each reading starts from an empty tree,
+// refills the report-kind table from its header, and yields to pending events as it goes, so
+// a click during a rebuild sees the part built so far. A failure ends the reading where it is,
+// keeps what was built and goes to the error trap.
+class CatalogueTrees
+{
+public:
+    // The status view carries the archive's progress bar.
+    CatalogueTrees(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
+                   StatusView &statusView, ReportTreeSink &recent, ReportTreeSink &archive);
+
+    void ReadIn7DayMenu();
+    void ReadInArchiveMenu();
+
+private:
+    AppState &m_state;
+    const Platform &m_platform;
+    StatusLine &m_status;
+    ErrorTrap &m_trap;
+    StatusView &m_statusView;
+    ReportTreeSink &m_recent;
+    ReportTreeSink &m_archive;
+    // Readings started so far, per tree. A reading that finds a newer one of its tree ran
+    // during one of its waits stops there quietly: the tree belongs to the newer one.
+    int m_recentReadings = 0;
+    int m_archiveReadings = 0;
+};

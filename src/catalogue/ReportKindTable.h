@@ -1,0 +1,28 @@
+#pragma once
+
+#include "catalogue/ReportKind.h"
+
+#include <QList>
+
+#include <array>
+#include <optional>
+
+// The report kinds named by the catalogue headers, by slot. Readings overwrite only the slots
+// their header covers and the table is never cleared, so a slot may still hold a kind of the
+// other catalogue file. Slot 0 is never written.
+class ReportKindTable
+{
+public:
+    static constexpr int SlotCount = 100;
+
+    const std::optional<ReportKind> &slot(int index) const { return m_slots.at(index); }
+    // Fails with "Subscript out of range" outside slots 1 to 99.
+    void store(int index, const ReportKind &kind);
+
+    // The kinds whose title is the text exactly, in slot order: how a clicked title is turned
+    // back into a report file.
+    QList<ReportKind> kindsTitled(const QString &title) const;
+
+private:
+    std::array<std::optional<ReportKind>, SlotCount> m_slots;
+};

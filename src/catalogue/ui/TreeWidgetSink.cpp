@@ -1,0 +1,56 @@
+#include "catalogue/ui/TreeWidgetSink.h"
+
+#include "catalogue/ReportTreeNode.h"
+#include "shell/RuntimeError.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int objectNotSet = 91;
+
+QIcon picture(const QString &key)
+{
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(key));
+}
+
+} // namespace
+
+TreeWidgetSink::TreeWidgetSink(QTreeWidget *tree)
+    : m_tree(tree)
+{
+    for (const QString &key : {ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder})
+        m_imgNode.insert(key, picture(key));
+}
+
+void TreeWidgetSink::clear()
+{
+    if (m_tree)
+        m_tree->clear();
+}
+
+void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
+{
+    if (!m_tree)
+        return;
+    // The parent is found again from the widget each time: nothing is held that a clear by
+    // someone else could leave dangling.
+    QTreeWidgetItem *parent = m_tree->invisibleRootItem();
+    for (int depth = 0; depth < level; ++depth) {
+        if (parent->childCount() == 0)
+            throw RuntimeError(objectNotSet);
+        parent = parent->child(parent->childCount() - 1);
+    }
+    auto *item = new QTreeWidgetItem(QStringList(node.Text));
+    item->setIcon(0, m_imgNode.value(node.ImageKey));
+    parent->addChild(item);
+}
+
+QString TreeWidgetSink::fullPath(const QTreeWidgetItem *item)
+{
+    QStringList texts;
+    for (; item; item = item->parent())
+        texts.prepend(item->text(0));
+    return texts.join(QLatin1Char('\\'));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "catalogue/ReportTreeSink.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Puts a report tree into a tree widget, with the pictures of the image list imgNode. Every node
+// goes in with its text and picture already set, so whoever looks at the widget between two
+// nodes sees a whole tree.
+class TreeWidgetSink : public ReportTreeSink
+{
+public:
+    explicit TreeWidgetSink(QTreeWidget *tree);
+
+    void clear() override;
+    // Fails with "Object variable or With block variable not set" when the level's parent is
+    // missing.
+    void addNode(int level, const ReportTreeNode &node) override;
+
+    // The texts of the node and its ancestors, top first, joined by "\".
+    static QString fullPath(const QTreeWidgetItem *item);
+
+private:
+    QPointer<QTreeWidget> m_tree;
+    QHash<QString, QIcon> m_imgNode;
+};

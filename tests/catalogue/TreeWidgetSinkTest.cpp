@@ -1,0 +1,148 @@
+#include "TreesFixture.h"
+#include "catalogue/ui/TreeWidgetSink.h"
+#include "shell/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+// The image list key whose picture the item shows.
+QString imageKey(const QTreeWidgetItem *item)
+{
+    const QImage shown = item->icon(0).pixmap(16, 16).toImage();
+    for (const QString &key : {ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder}) {
+        if (QIcon(QStringLiteral(":/icons/%1.svg").arg(key)).pixmap(16, 16).toImage() == shown)
+            return key;
+    }
+    return QStringLiteral("?");
+}
+
+QList<ReportTreeNode> readBack(const QTreeWidgetItem *parent)
+{
+    QList<ReportTreeNode> nodes;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const QTreeWidgetItem *item = parent->child(i);
+        nodes.append({item->text(0), imageKey(item), readBack(item)});
+    }
+    return nodes;
+}
+
+std::string outline(QTreeWidget &tree)
+{
+    return outline(readBack(tree.invisibleRootItem()));
+}
+
+// Both builders writing into real tree widgets, side by side in a window.
+struct WidgetTrees : ShellFixture
+{
+    WidgetTrees()
+    {
+        TViewRecent->setObjectName(QStringLiteral("TViewRecent"));
+        TViewArchive->setObjectName(QStringLiteral("TViewArchive"));
+        auto *row = new QHBoxLayout(&window);
+        for (QTreeWidget *tree : {TViewRecent, TViewArchive}) {
+            tree->setHeaderHidden(true);
+            row->addWidget(tree);
+        }
+        window.resize(560, 330);
+        fake.files.files.insert(QStringLiteral("/opt/orvane/TreeViewLast7Days.txt"),
+                                exampleRecentFile);
+        fake.files.files.insert(QStringLiteral("/opt/orvane/TreeViewArchive.txt"),
+                                exampleArchiveFile);
+    }
+
+    QWidget window;
+    QTreeWidget *TViewRecent = new QTreeWidget;
+    QTreeWidget *TViewArchive = new QTreeWidget;
+    TreeWidgetSink recentSink{TViewRecent};
+    TreeWidgetSink archiveSink{TViewArchive};
+    CatalogueTrees trees{state, fake.bundle, status, trap, statusView, recentSink, archiveSink};
+};
+
+TEST(TreeWidgets, HoldBothExampleTreesCollapsedWithTheirPictures)
+{
+    WidgetTrees w;
+
+    w.trees.ReadIn7DayMenu();
+    w.trees.ReadInArchiveMenu();
+
+    EXPECT_EQ(w.errorWindow.opened, 0);
+    EXPECT_EQ(outline(*w.TViewRecent), exampleRecentTree);
+    EXPECT_EQ(outline(*w.TViewArchive), exampleArchiveTree);
+    for (QTreeWidget *tree : {w.TViewRecent, w.TViewArchive}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+    }
+
+    const QTreeWidgetItem *recentReport = w.TViewRecent->topLevelItem(1)->child(1);
+    EXPECT_EQ(TreeWidgetSink::fullPath(recentReport),
+              QStringLiteral("Friday 05 November, 2004\\Title B"));
+    const QTreeWidgetItem *archiveReport =
+        w.TViewArchive->topLevelItem(1)->child(1)->child(1)->child(0);
+    EXPECT_EQ(TreeWidgetSink::fullPath(archiveReport),
+              QStringLiteral("2004\\November\\Free Reports (06-Nov-04)\\Title B"));
+
+    w.window.show();
+    w.TViewRecent->expandAll();
+    w.TViewArchive->expandAll();
+    const QString picture = QDir::temp().filePath(QStringLiteral("orvane-catalogue-trees.png"));
+    EXPECT_TRUE(w.window.grab().save(picture));
+}
+
+TEST(TreeWidgets, ClicksAndARestartDuringTheBuildSeeWholeNodesOnly)
+{
+    WidgetTrees w;
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    int waits = 0;
+    QStringList clickedPaths;
+    w.fake.pump.duringWait = [&] {
+        ++waits;
+        // The user clicks the last node on show, as the program's own click handler would.
+        if (QTreeWidgetItem *last = w.TViewArchive->topLevelItem(
+                w.TViewArchive->topLevelItemCount() - 1)) {
+            while (last->childCount() > 0)
+                last = last->child(last->childCount() - 1);
+            w.TViewArchive->scrollToItem(last);
+            const QRect place = w.TViewArchive->visualItemRect(last);
+            QTest::mouseClick(w.TViewArchive->viewport(), Qt::LeftButton, {}, place.center());
+            if (QTreeWidgetItem *current = w.TViewArchive->currentItem())
+                clickedPaths << TreeWidgetSink::fullPath(current);
+        }
+        if (waits == 250)
+            w.trees.ReadInArchiveMenu();
+    };
+
+    w.trees.ReadInArchiveMenu();
+
+    EXPECT_GT(waits, 250);
+    EXPECT_EQ(outline(*w.TViewArchive), exampleArchiveTree);
+    EXPECT_EQ(w.errorWindow.opened, 0);
+    EXPECT_FALSE(clickedPaths.isEmpty());
+    for (const QString &path : clickedPaths)
+        EXPECT_FALSE(path.section(QLatin1Char('\\'), -1).isEmpty()) << path.toStdString();
+}
+
+TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)
+{
+    QTreeWidget tree;
+    TreeWidgetSink sink(&tree);
+    sink.addNode(0, {QStringLiteral("2004"), ImgNode::BlueFolder, {}});
+
+    try {
+        sink.addNode(2, {QStringLiteral("Title A"), ImgNode::Note, {}});
+        FAIL() << "no error";
+    } catch (const RuntimeError &error) {
+        EXPECT_EQ(error.number(), 91);
+    }
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+}
+
+} // namespace
