@@ -2,15 +2,36 @@
 
 #include <QWidget>
 
-struct ErrorRecord;
-class QLabel;
+#include <functional>
 
-// The error report window. It shows the error recorded when it opened; errors that follow while
-// it is open only bring it forward.
+class ErrorReportSubmission;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// The error report window: shows the report composed when it opened, lets the user edit and send
+// it, and one second after opening offers to send it. Closing it destroys it.
 class ErrorMessage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ErrorMessage(const ErrorRecord &record);
+    ErrorMessage(const QString &report, ErrorReportSubmission &submission,
+                 std::function<void()> exitProgram);
+
+    // The box's current text, user edits included, with CR LF line breaks.
+    QString reportText() const;
+
+private:
+    void centreOnScreen();
+    void AutoReport_Timer();
+    void ReportErrorCommand_Click();
+    void CmdContinue_Click();
+    void CmdExit_Click();
+
+    ErrorReportSubmission &m_submission;
+    std::function<void()> m_exitProgram;
+    QPlainTextEdit *m_txtError;
+    QTimer *m_autoReport;
 };
