@@ -1,0 +1,56 @@
+#include "qv3/TokenKey.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace qv3 {
+
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<TokenKey> TokenKey::fromHex(const std::string &text)
+{
+    if (text.size() != 2 * Size)
+        return std::nullopt;
+    Bytes bytes {};
+    for (std::size_t i = 0; i < Size; ++i) {
+        const int high = hexValue(text[2 * i]);
+        const int low = hexValue(text[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[i] = static_cast<unsigned char>(high * 16 + low);
+    }
+    return TokenKey(bytes);
+}
+
+std::optional<TokenKey> TokenKey::readFile(const std::filesystem::path &path, std::string &error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the key file " + path.u8string();
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string text = content.str();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    auto key = fromHex(text);
+    if (!key)
+        error = "the key file " + path.u8string() + " does not hold 64 hexadecimal digits";
+    return key;
+}
+
+} // namespace qv3

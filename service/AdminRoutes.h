@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Catalogue.h"
+#include "FaultInjector.h"
+#include "MonitorFiles.h"
+#include "VersionChannel.h"
+
+#include <httplib.h>
+
+// The admin addresses, answered only to clients on this machine (POST; answers are JSON):
+//   /admin/publish-report                  adds the next report to today's recent catalogue
+//   /admin/publish-version[?version=V]     offers V, or the next version, with its installer
+//   /admin/fault?path=P&mode=M[&times=N][&interval_ms=I]
+//                                          arms a fault on P: 404, 500, drop, drip, or off
+class AdminRoutes
+{
+public:
+    AdminRoutes(Catalogue &catalogue, MonitorFiles &files, VersionChannel &version,
+                FaultInjector &faults);
+    void install(httplib::Server &server);
+
+    // Whether the request comes from this machine and may use the admin addresses.
+    static bool isLoopbackAddress(const std::string &address);
+    static bool isAdminPath(const std::string &path);
+
+private:
+    void publishReport(httplib::Response &response);
+    void publishVersion(const httplib::Request &request, httplib::Response &response);
+    void armFault(const httplib::Request &request, httplib::Response &response);
+
+    Catalogue &m_catalogue;
+    MonitorFiles &m_files;
+    VersionChannel &m_version;
+    FaultInjector &m_faults;
+};

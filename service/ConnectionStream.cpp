@@ -1,0 +1,175 @@
+#include "ConnectionStream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+void addressOf(const sockaddr_storage &address, std::string &ip, int &port)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto &v4 = reinterpret_cast<const sockaddr_in &>(address);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto &v6 = reinterpret_cast<const sockaddr_in6 &>(address);
+        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+    }
+    ip = text;
+}
+
+// Whether the header block (each line starting with CR LF) has a field of that lowercase name.
+bool hasHeader(const std::string &headers, const std::string &name)
+{
+    std::string lower = headers;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("\r\n" + name + ":") != std::string::npos;
+}
+
+} // namespace
+
+ConnectionStream::ConnectionStream(socket_t socket, int readTimeoutMs, int writeTimeoutMs)
+    : m_socket(socket)
+    , m_readTimeoutMs(readTimeoutMs)
+    , m_writeTimeoutMs(writeTimeoutMs)
+{
+}
+
+ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxLineLength,
+                                                                std::size_t maxHeadLength)
+{
+    std::string received;
+    std::size_t lineEnd = std::string::npos;
+    std::size_t headEnd = std::string::npos;
+    char buffer[16384];
+    while ((headEnd = received.find("\r\n\r\n")) == std::string::npos) {
+        lineEnd = received.find("\r\n");
+        if (lineEnd == std::string::npos ? received.size() > maxLineLength + 1
+                                         : lineEnd > maxLineLength)
+            return RequestHead::LineTooLong;
+        if (lineEnd != std::string::npos && received.size() - lineEnd > maxHeadLength)
+            return RequestHead::HeadersTooLarge;
+        if (!waitFor(POLLIN, m_readTimeoutMs))
+            return RequestHead::Missing;
+        const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            return RequestHead::Missing;
+        received.append(buffer, static_cast<std::size_t>(count));
+    }
+    lineEnd = received.find("\r\n");
+    if (lineEnd > maxLineLength)
+        return RequestHead::LineTooLong;
+    if (headEnd - lineEnd > maxHeadLength)
+        return RequestHead::HeadersTooLarge;
+
+    const std::string line = received.substr(0, lineEnd);
+    const std::size_t firstSpace = line.find(' ');
+    const std::size_t lastSpace = line.rfind(' ');
+    std::string shortLine = line;
+    std::string method;
+    if (firstSpace != std::string::npos && lastSpace > firstSpace) {
+        // A target with raw spaces in its query is taken whole: the version follows the last space.
+        method = line.substr(0, firstSpace);
+        m_target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
+        const std::string version = line.substr(lastSpace + 1);
+        m_http10 = version == "HTTP/1.0";
+        shortLine = method + ' ' + m_target.substr(0, m_target.find('?')) + ' ' + version;
+    }
+    std::string headers = received.substr(lineEnd, headEnd - lineEnd + 2);
+    // A request without a length or a chunked body has no body; the library would otherwise
+    // wait for the connection to end.
+    if ((method == "POST" || method == "PUT" || method == "PATCH") && !hasHeader(headers, "content-length")
+        && !hasHeader(headers, "transfer-encoding"))
+        headers += "Content-Length: 0\r\n";
+    m_pending = shortLine + headers + received.substr(headEnd + 2);
+    m_pendingOffset = 0;
+    return RequestHead::Read;
+}
+
+bool ConnectionStream::waitFor(short events, int timeoutMs) const
+{
+    pollfd descriptor {m_socket, events, 0};
+    int result;
+    do {
+        result = poll(&descriptor, 1, timeoutMs);
+    } while (result < 0 && errno == EINTR);
+    return result > 0 && (descriptor.revents & (events | POLLHUP | POLLERR));
+}
+
+bool ConnectionStream::is_readable() const
+{
+    return m_pendingOffset < m_pending.size() || waitFor(POLLIN, m_readTimeoutMs);
+}
+
+bool ConnectionStream::is_writable() const
+{
+    return waitFor(POLLOUT, m_writeTimeoutMs);
+}
+
+ssize_t ConnectionStream::read(char *ptr, size_t size)
+{
+    if (m_pendingOffset < m_pending.size()) {
+        const std::size_t count = std::min(size, m_pending.size() - m_pendingOffset);
+        std::memcpy(ptr, m_pending.data() + m_pendingOffset, count);
+        m_pendingOffset += count;
+        return static_cast<ssize_t>(count);
+    }
+    if (!waitFor(POLLIN, m_readTimeoutMs))
+        return -1;
+    ssize_t count;
+    do {
+        count = recv(m_socket, ptr, size, 0);
+    } while (count < 0 && errno == EINTR);
+    return count;
+}
+
+ssize_t ConnectionStream::write(const char *ptr, size_t size)
+{
+    std::string rewritten;
+    if (!m_statusLineWritten) {
+        m_statusLineWritten = true;
+        // An HTTP/1.0 client is answered in its own version.
+        if (m_http10 && size >= 9 && std::memcmp(ptr, "HTTP/1.1 ", 9) == 0) {
+            rewritten.assign(ptr, size);
+            rewritten[7] = '0';
+            ptr = rewritten.data();
+        }
+    }
+    size_t sent = 0;
+    while (sent < size) {
+        if (!waitFor(POLLOUT, m_writeTimeoutMs))
+            return -1;
+        const ssize_t count = send(m_socket, ptr + sent, size - sent, MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return -1;
+        sent += static_cast<size_t>(count);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+void ConnectionStream::get_remote_ip_and_port(std::string &ip, int &port) const
+{
+    sockaddr_storage address {};
+    socklen_t length = sizeof address;
+    if (getpeername(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        addressOf(address, ip, port);
+}
+
+void ConnectionStream::get_local_ip_and_port(std::string &ip, int &port) const
+{
+    sockaddr_storage address {};
+    socklen_t length = sizeof address;
+    if (getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        addressOf(address, ip, port);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <string>
+
+// One client connection as the HTTP library reads and writes it. The stream reads the request
+// head itself, so that a request line far longer than the library accepts (error reports travel
+// in the query string) still arrives: the library gets the line without its query, and the full
+// target is kept here for the handlers.
+class ConnectionStream : public httplib::Stream
+{
+public:
+    enum class RequestHead { Read, LineTooLong, HeadersTooLarge, Missing };
+
+    ConnectionStream(socket_t socket, int readTimeoutMs, int writeTimeoutMs);
+
+    // Reads the request line (at most maxLineLength bytes) and the header fields after it (at
+    // most maxHeadLength bytes).
+    RequestHead readRequestHead(std::size_t maxLineLength, std::size_t maxHeadLength);
+    // The request's full target, query included, as the client sent it.
+    const std::string &target() const { return m_target; }
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char *ptr, size_t size) override;
+    ssize_t write(const char *ptr, size_t size) override;
+    void get_remote_ip_and_port(std::string &ip, int &port) const override;
+    void get_local_ip_and_port(std::string &ip, int &port) const override;
+    socket_t socket() const override { return m_socket; }
+
+private:
+    bool waitFor(short events, int timeoutMs) const;
+
+    socket_t m_socket;
+    int m_readTimeoutMs;
+    int m_writeTimeoutMs;
+    // Bytes already taken from the socket and not yet handed to the library.
+    std::string m_pending;
+    std::size_t m_pendingOffset = 0;
+    std::string m_target;
+    bool m_http10 = false;
+    bool m_statusLineWritten = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ServiceOptions.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class AccessTokens;
+class AccountBook;
+class AccountRoutes;
+class AdminRoutes;
+class Catalogue;
+class ErrorReportRoutes;
+class FaultInjector;
+class Mailbox;
+class MonitorFiles;
+class MonitorRoutes;
+class ReportRoutes;
+class RequestLog;
+class ServiceHttpServer;
+class SiteRoutes;
+class VersionChannel;
+
+// The demo service: it stands in for the report service, serving on its own thread what the
+// client asks of the real one, until it is stopped or destroyed.
+class DemoService
+{
+public:
+    explicit DemoService(ServiceOptions options);
+    ~DemoService();
+    DemoService(const DemoService &) = delete;
+    DemoService &operator=(const DemoService &) = delete;
+
+    // Reads the key, opens the accounts and the log, binds and starts serving; false, with
+    // error set, when any of that fails.
+    bool start(QString &error);
+    void stop();
+
+    int port() const { return m_port; }
+    // http://<host>:<port> as clients reach it.
+    QString baseUrl() const { return m_baseUrl; }
+
+private:
+    bool prepare(QString &error);
+    void installHandlers();
+    void publishPeriodically();
+
+    ServiceOptions m_options;
+    int m_port = 0;
+    QString m_baseUrl;
+
+    std::unique_ptr<AccessTokens> m_tokens;
+    std::unique_ptr<AccountBook> m_accounts;
+    std::unique_ptr<RequestLog> m_log;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<FaultInjector> m_faults;
+    std::unique_ptr<Mailbox> m_errorReports;
+    std::unique_ptr<Mailbox> m_messages;
+    std::unique_ptr<VersionChannel> m_version;
+    std::unique_ptr<MonitorFiles> m_files;
+    std::unique_ptr<MonitorRoutes> m_monitorRoutes;
+    std::unique_ptr<ReportRoutes> m_reportRoutes;
+    std::unique_ptr<AccountRoutes> m_accountRoutes;
+    std::unique_ptr<SiteRoutes> m_siteRoutes;
+    std::unique_ptr<ErrorReportRoutes> m_errorReportRoutes;
+    std::unique_ptr<AdminRoutes> m_adminRoutes;
+    std::unique_ptr<ServiceHttpServer> m_server;
+
+    std::thread m_serverThread;
+    std::thread m_publisherThread;
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopSignal;
+    bool m_stopping = false;
+};

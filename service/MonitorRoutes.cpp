@@ -1,0 +1,31 @@
+#include "MonitorRoutes.h"
+
+#include "Replies.h"
+
+MonitorRoutes::MonitorRoutes(MonitorFiles &files, VersionChannel &version)
+    : m_files(files)
+    , m_version(version)
+{
+}
+
+void MonitorRoutes::install(httplib::Server &server)
+{
+    server.Get(R"(/monitor/([A-Za-z0-9_]+\.txt))",
+               [this](const httplib::Request &request, httplib::Response &response) {
+                   const auto file
+                       = m_files.file(QString::fromStdString(request.matches[1].str()));
+                   if (!file) {
+                       Replies::notFound(response);
+                       return;
+                   }
+                   response.set_header("Last-Modified", httpDate(file->lastModified));
+                   response.set_header("Cache-Control", "no-cache");
+                   response.set_content(file->content.toStdString(), "text/plain");
+               });
+
+    server.Get(InstallerPath, [this](const httplib::Request &, httplib::Response &response) {
+        const QByteArray installer = m_version.installer();
+        response.set_header("Last-Modified", httpDate(m_version.versionFile().lastModified));
+        response.set_content(installer.toStdString(), "application/octet-stream");
+    });
+}

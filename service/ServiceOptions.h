@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// How the demo service runs; the defaults are those of its command line.
+struct ServiceOptions
+{
+    QString bindAddress = QStringLiteral("127.0.0.1");
+    // 0 lets the system choose a free port.
+    int port = 8750;
+    // Catalogue, announcement and version files that replace the generated ones.
+    QString dataFolder;
+    // One JSON line per request; empty keeps no log.
+    QString logFile;
+    // Publishes a report this often; 0 never.
+    int publishEverySeconds = 0;
+    // The key file shared with the token component.
+    QString tokenKeyFile;
+    // Accounts, error reports and messages.
+    QString stateFolder;
+    QString version = QStringLiteral("1.10.1001");
+    // Scheme, host and port by which clients reach the service, for the installer address;
+    // empty means http://<bind address>:<port>, with 127.0.0.1 for an any-address bind.
+    QString publicUrl;
+};

@@ -1,0 +1,66 @@
+#include "VersionChannel.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
+VersionChannel::VersionChannel(const QString &version, const QString &installerUrl)
+    : m_installerUrl(installerUrl)
+    , m_version(version)
+{
+    build();
+}
+
+bool VersionChannel::isValidVersion(const QString &version)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,5}$"));
+    return form.match(version).hasMatch();
+}
+
+QString VersionChannel::nextVersion(const QString &version)
+{
+    QStringList parts = version.split(QLatin1Char('.'));
+    parts.last() = QString::number(parts.last().toLongLong() + 1);
+    return parts.join(QLatin1Char('.'));
+}
+
+QString VersionChannel::version()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_version;
+}
+
+ServedFile VersionChannel::versionFile()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_versionFile;
+}
+
+QByteArray VersionChannel::installer()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_installer;
+}
+
+bool VersionChannel::publish(const QString &version)
+{
+    if (!isValidVersion(version))
+        return false;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_version = version;
+    build();
+    return true;
+}
+
+void VersionChannel::build()
+{
+    // The version goes into the program text; only digits and dots ever get there.
+    const QByteArray version = m_version.toLatin1();
+    m_installer = "#!/bin/sh\n"
+                  "# Orvane " + version + " update, as the demo service offers it.\n"
+                  "# It installs nothing: it records that it ran in a marker file beside itself.\n"
+                  "printf 'Orvane update %s ran at %s\\n' '" + version
+        + "' \"$(date -u +%Y-%m-%dT%H:%M:%SZ)\" > \"$0.ran\"\n";
+    const QByteArray digest
+        = QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
+    replaceContent(m_versionFile, version + "||" + m_installerUrl.toLatin1() + "||" + digest + "\r\n");
+}
