@@ -15,7 +15,6 @@ QUrl BuildErrorReportUrl(const QString &serviceBaseUrl, const QString &routineTa
     const QString subject = QStringLiteral("ATTENTION! Orvane Error Found: ") + routineTag;
     const QByteArray address = QUrl(serviceBaseUrl).toEncoded()
         + "/Fenwray/cs/senderror.aspx?errorSubject=" + encoded(subject)
-        + "&errorMsg=" + encoded(htmlMessage)
-        + "&mailFormat=HTML&user=" + encoded(emailAddress);
+        + "&errorMsg=" + encoded(htmlMessage) + "&mailFormat=HTML&user=" + encoded(emailAddress);
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }

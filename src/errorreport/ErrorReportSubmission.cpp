@@ -30,7 +30,6 @@ bool ErrorReportSubmission::askToSend()
     return m_messages.show(QStringLiteral("An Error has occurred. Would you like to notify Maravel "
                                           "Technical Support?\r\nNOTE: An Internet Connection "
                                           "must be established to transfer the error report."),
-                           QStringLiteral("Orvane Error Encountered."),
-                           MessageBox::Buttons::YesNo)
+                           QStringLiteral("Orvane Error Encountered."), MessageBox::Buttons::YesNo)
         == MessageBox::Yes;
 }

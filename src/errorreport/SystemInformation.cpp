@@ -35,9 +35,8 @@ QString SystemInformation::OperatingSystemText() const
         return QString();
     return operatingSystemName(record.platform, record.major, record.minor)
         + QStringLiteral(" (Version ") + QString::number(record.major) + QLatin1Char('.')
-        + QString::number(record.minor) + QStringLiteral(", build ")
-        + QString::number(record.build) + QStringLiteral(", ")
-        + QString::fromLocal8Bit(upToFirstNul(record.servicePack));
+        + QString::number(record.minor) + QStringLiteral(", build ") + QString::number(record.build)
+        + QStringLiteral(", ") + QString::fromLocal8Bit(upToFirstNul(record.servicePack));
 }
 
 qint16 SystemInformation::BootMode() const
@@ -68,8 +67,8 @@ qint32 SystemInformation::ProcessorCount() const
 
 SystemInformation::Resolution SystemInformation::ScreenResolution() const
 {
-    return {m_probe.metric(SystemProbe::Metric::ScreenWidth),
-            m_probe.metric(SystemProbe::Metric::ScreenHeight)};
+    return { m_probe.metric(SystemProbe::Metric::ScreenWidth),
+             m_probe.metric(SystemProbe::Metric::ScreenHeight) };
 }
 
 bool SystemInformation::SecurityPresent() const

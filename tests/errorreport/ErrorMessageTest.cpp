@@ -1,9 +1,10 @@
+#include "errorreport/ui/ErrorMessage.h"
+
 #include "FakeSystemProbe.h"
 #include "RecordingHttpSender.h"
 #include "ShellFixture.h"
 #include "errorreport/ErrorReport.h"
 #include "errorreport/SystemInformation.h"
-#include "errorreport/ui/ErrorMessage.h"
 #include "errorreport/ui/ErrorMessageLauncher.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,8 +41,8 @@ class ErrorMessageTest : public testing::Test
 protected:
     ErrorMessageTest()
     {
-        shell.state.account = {QStringLiteral("Jane"), QStringLiteral("Doe"),
-                               QStringLiteral("jane@example.com"), QStringLiteral("s3cret")};
+        shell.state.account = { QStringLiteral("Jane"), QStringLiteral("Doe"),
+                                QStringLiteral("jane@example.com"), QStringLiteral("s3cret") };
         shell.state.preferences.DelayTime = 300;
         probe.nameBuffer = QByteArray("OFFICE-PC\0", 10);
         shell.trap.attachWindow(&launcher);
@@ -66,8 +66,7 @@ protected:
                                   shell.fake.clock.now().date());
     }
 
-    template<typename Control>
-    Control *control(const char *name) const
+    template<typename Control> Control *control(const char *name) const
     {
         Control *found = launcher.window()->findChild<Control *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -89,18 +88,21 @@ protected:
         return count;
     }
 
-    static void closeDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void closeDeleted()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     ShellFixture shell;
     FakeSystemProbe probe;
     RecordingHttpSender http;
     int exitRequests = 0;
     bool windowShownAtExitRequest = true;
-    ErrorMessageLauncher launcher{shell.state, shell.fake.bundle, probe, http, [this] {
-                                      ++exitRequests;
-                                      windowShownAtExitRequest =
-                                          launcher.window() && launcher.window()->isVisible();
-                                  }};
+    ErrorMessageLauncher launcher { shell.state, shell.fake.bundle, probe, http, [this] {
+                                       ++exitRequests;
+                                       windowShownAtExitRequest
+                                           = launcher.window() && launcher.window()->isVisible();
+                                   } };
 };
 
 TEST_F(ErrorMessageTest, OpensCentredWithTheReportComposedAtThatMoment)
@@ -118,13 +120,15 @@ TEST_F(ErrorMessageTest, OpensCentredWithTheReportComposedAtThatMoment)
 
     EXPECT_EQ(control<QLabel>("Label3")->text(), QStringLiteral("Automated Error Reporting:"));
     EXPECT_TRUE(control<QLabel>("Label3")->font().bold());
-    EXPECT_EQ(control<QLabel>("lblmsg")->text(), QStringLiteral("Orvane has encountered an error. "));
-    EXPECT_EQ(control<QLabel>("Label2")->text(), QStringLiteral("Error Details and machine specs:"));
+    EXPECT_EQ(control<QLabel>("lblmsg")->text(),
+              QStringLiteral("Orvane has encountered an error. "));
+    EXPECT_EQ(control<QLabel>("Label2")->text(),
+              QStringLiteral("Error Details and machine specs:"));
     EXPECT_EQ(control<QLabel>("Label1")->geometry(), window->rect());
 
-    const QList<QPushButton *> row = {control<QPushButton>("CmdContinue"),
-                                      control<QPushButton>("CmdExit"),
-                                      control<QPushButton>("ReportErrorCommand")};
+    const QList<QPushButton *> row
+        = { control<QPushButton>("CmdContinue"), control<QPushButton>("CmdExit"),
+            control<QPushButton>("ReportErrorCommand") };
     EXPECT_EQ(row.at(0)->text(), QStringLiteral("&Continue"));
     EXPECT_EQ(row.at(1)->text(), QStringLiteral("&Exit Program"));
     EXPECT_EQ(row.at(2)->text(), QStringLiteral("&Report Error"));
@@ -135,14 +139,15 @@ TEST_F(ErrorMessageTest, OpensCentredWithTheReportComposedAtThatMoment)
     EXPECT_FALSE(box->isReadOnly());
     EXPECT_EQ(box->font().family(), QStringLiteral("Tahoma"));
     // From top to bottom: heading, notice, buttons, caption, box.
-    const QList<QWidget *> column = {control<QLabel>("Label3"), control<QLabel>("lblmsg"),
-                                     row.at(0), control<QLabel>("Label2"), box};
+    const QList<QWidget *> column = { control<QLabel>("Label3"), control<QLabel>("lblmsg"),
+                                      row.at(0), control<QLabel>("Label2"), box };
     for (int i = 1; i < column.size(); ++i)
         EXPECT_LE(column.at(i - 1)->geometry().bottom(), column.at(i)->y()) << i;
     EXPECT_LE(box->geometry().bottom(), window->height());
 
     EXPECT_EQ(window->reportText(), composedNow());
-    EXPECT_TRUE(window->reportText().contains(QStringLiteral("Routine:           ReadIn7DayMenu\r\n")));
+    EXPECT_TRUE(
+        window->reportText().contains(QStringLiteral("Routine:           ReadIn7DayMenu\r\n")));
     EXPECT_TRUE(autoReport()->isActive());
     EXPECT_TRUE(autoReport()->isSingleShot());
     EXPECT_EQ(autoReport()->interval(), 1000);
@@ -191,7 +196,8 @@ TEST_F(ErrorMessageTest, AsksOncePerOpeningAndSendsOnYes)
     closeDeleted();
     trapError(QStringLiteral("ThirdRoutine"));
     ASSERT_NE(launcher.window(), nullptr);
-    EXPECT_TRUE(launcher.window()->reportText().contains(QStringLiteral("Routine:           ThirdRoutine")));
+    EXPECT_TRUE(launcher.window()->reportText().contains(
+        QStringLiteral("Routine:           ThirdRoutine")));
     ASSERT_TRUE(autoReport()->isActive());
     tickAutoReport();
     EXPECT_EQ(questionsAsked(), 2);
@@ -199,7 +205,7 @@ TEST_F(ErrorMessageTest, AsksOncePerOpeningAndSendsOnYes)
 
 TEST_F(ErrorMessageTest, AnsweringNoSendsNothingAndLeavesTheReportToSendLater)
 {
-    shell.fake.messages.answers = {MessageBox::No};
+    shell.fake.messages.answers = { MessageBox::No };
     trapError(QStringLiteral("FirstRoutine"));
     tickAutoReport();
     EXPECT_TRUE(http.sent.isEmpty());

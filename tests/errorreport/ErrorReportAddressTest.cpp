@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPair>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,8 +15,8 @@ Fields decodedFields(const QUrl &address)
     const QList<QByteArray> pairs = address.query(QUrl::FullyEncoded).toLatin1().split('&');
     for (const QByteArray &pair : pairs) {
         const qsizetype equals = pair.indexOf('=');
-        fields.append({QString::fromLatin1(pair.left(equals)),
-                       QUrl::fromPercentEncoding(pair.mid(equals + 1))});
+        fields.append({ QString::fromLatin1(pair.left(equals)),
+                        QUrl::fromPercentEncoding(pair.mid(equals + 1)) });
     }
     return fields;
 }
@@ -44,11 +43,11 @@ TEST(BuildErrorReportUrl, CarriesEveryCharacterOfTheValuesIntact)
                                              QStringLiteral("Tag&with#odd=chars"), message, email);
 
     const Fields expected = {
-        {QStringLiteral("errorSubject"),
-         QStringLiteral("ATTENTION! Orvane Error Found: Tag&with#odd=chars")},
-        {QStringLiteral("errorMsg"), message},
-        {QStringLiteral("mailFormat"), QStringLiteral("HTML")},
-        {QStringLiteral("user"), email},
+        { QStringLiteral("errorSubject"),
+          QStringLiteral("ATTENTION! Orvane Error Found: Tag&with#odd=chars") },
+        { QStringLiteral("errorMsg"), message },
+        { QStringLiteral("mailFormat"), QStringLiteral("HTML") },
+        { QStringLiteral("user"), email },
     };
     EXPECT_EQ(decodedFields(address), expected);
     EXPECT_TRUE(address.fragment().isNull()) << "a \"#\" cut the address short";

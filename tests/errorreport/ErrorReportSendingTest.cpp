@@ -11,7 +11,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +94,8 @@ TEST(ErrorReportSending, TheServiceReceivesTheBoxTextIntact)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.targets.isEmpty(); }, 20000));
     const QByteArray target = server.targets.constFirst();
-    EXPECT_TRUE(target.startsWith("/Fenwray/cs/senderror.aspx?errorSubject=")) << target.constData();
+    EXPECT_TRUE(target.startsWith("/Fenwray/cs/senderror.aspx?errorSubject="))
+        << target.constData();
     const QMap<QString, QString> fields = decodedFields(target);
     EXPECT_EQ(fields.value(QStringLiteral("errorSubject")),
               QStringLiteral("ATTENTION! Orvane Error Found: Tag&#%"));

@@ -1,5 +1,6 @@
-#include "FakeSystemProbe.h"
 #include "errorreport/ErrorReport.h"
+
+#include "FakeSystemProbe.h"
 #include "errorreport/SystemInformation.h"
 #include "shell/ErrorRecord.h"
 #include "shell/Preferences.h"
@@ -7,7 +8,6 @@
 
 #include <QLocale>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,11 +27,11 @@ struct ReportInputs
         preferences.PDFDownloadPath = QStringLiteral("C:\\Reports & Notes #1");
 
         probe.nameBuffer = QByteArray("OFFICE-PC\0\0\0\0\0\0\0", 16);
-        probe.version = {2, 5, 1, 2600, QByteArray("Service Pack 2\0\0junk", 21)};
-        probe.processorRecord = {0, 586, 6, 2051, 2};
-        probe.metrics = {{SystemProbe::Metric::ScreenWidth, 1024},
-                         {SystemProbe::Metric::ScreenHeight, 768},
-                         {SystemProbe::Metric::Network, 3}};
+        probe.version = { 2, 5, 1, 2600, QByteArray("Service Pack 2\0\0junk", 21) };
+        probe.processorRecord = { 0, 586, 6, 2051, 2 };
+        probe.metrics = { { SystemProbe::Metric::ScreenWidth, 1024 },
+                          { SystemProbe::Metric::ScreenHeight, 768 },
+                          { SystemProbe::Metric::Network, 3 } };
 
         error.LastErrorNumber = -2147024894;
         error.LastErrorDescription = QStringLiteral("File not found");
@@ -132,7 +132,7 @@ TEST(ComposeErrorReport, WritesEmptyAndUnknownValuesAsBareLabels)
     ReportInputs inputs;
     inputs.account = UserAccount();
     inputs.probe.versionResult = 0;
-    inputs.probe.processorRecord = {9, 8664, 6, -25078, 8};
+    inputs.probe.processorRecord = { 9, 8664, 6, -25078, 8 };
     inputs.error.LastErrorNumber = -5;
 
     const QStringList lines = inputs.lines();
@@ -165,13 +165,13 @@ TEST(ReportTextToHtml, TurnsOnlyCrLfPairsIntoBreaks)
         const char *text;
         const char *inner;
     } cases[] = {
-        {"", ""},
-        {"a\r\nb\r\n", "a<br>b<br>"},
-        {"lone\rcarriage return", "lone\rcarriage return"},
-        {"lone\nline feed", "lone\nline feed"},
-        {"\n\r", "\n\r"},
-        {"\r\r\n\n", "\r<br>\n"},
-        {"<b> & # % stay", "<b> & # % stay"},
+        { "", "" },
+        { "a\r\nb\r\n", "a<br>b<br>" },
+        { "lone\rcarriage return", "lone\rcarriage return" },
+        { "lone\nline feed", "lone\nline feed" },
+        { "\n\r", "\n\r" },
+        { "\r\r\n\n", "\r<br>\n" },
+        { "<b> & # % stay", "<b> & # % stay" },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ReportTextToHtml(QString::fromUtf8(c.text)),

@@ -1,14 +1,13 @@
+#include "platform/qt/HostSystemProbe.h"
+
 #include "FakeConnectionState.h"
 #include "errorreport/SystemInformation.h"
-#include "platform/qt/HostSystemProbe.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-
 #include <gtest/gtest.h>
-
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -30,7 +29,7 @@ TEST(HostSystemProbe, TheReportNamesThisSystemAndHost)
     const HostSystemProbe probe(connection);
     const SystemInformation info(probe);
 
-    utsname system{};
+    utsname system {};
     ASSERT_EQ(uname(&system), 0);
     const QStringList release = QString::fromLatin1(system.release).split(QLatin1Char('.'));
     const QString text = info.OperatingSystemText();

@@ -4,7 +4,6 @@
 #include "shell/ErrorWindowOpener.h"
 
 #include <QPointer>
-
 #include <functional>
 
 struct AppState;
@@ -20,9 +19,8 @@ class ErrorMessageLauncher : public ErrorWindowOpener
 public:
     // `exitProgram` asks the main window to unload, as closing it would; it runs after the
     // window has closed on "Exit Program".
-    ErrorMessageLauncher(const AppState &state, const Platform &platform,
-                         const SystemProbe &system, HttpSender &http,
-                         std::function<void()> exitProgram);
+    ErrorMessageLauncher(const AppState &state, const Platform &platform, const SystemProbe &system,
+                         HttpSender &http, std::function<void()> exitProgram);
     ~ErrorMessageLauncher() override;
 
     void openErrorWindow() override;

@@ -1,6 +1,5 @@
-#include "platform/qt/HostSystemProbe.h"
-
 #include "platform/ConnectionState.h"
+#include "platform/qt/HostSystemProbe.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -8,9 +7,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QSysInfo>
-
 #include <algorithm>
-
 #include <unistd.h>
 
 namespace {
@@ -31,22 +28,22 @@ constexpr qint32 UnknownArchitecture = -1;
 ProcessorCodes codesOf(const QString &architecture, int x86Family)
 {
     if (architecture == QLatin1String("i386"))
-        return {0, x86Family <= 3 ? 386 : x86Family == 4 ? 486 : 586};
+        return { 0, x86Family <= 3 ? 386 : x86Family == 4 ? 486 : 586 };
     if (architecture == QLatin1String("x86_64"))
-        return {9, 8664};
+        return { 9, 8664 };
     if (architecture == QLatin1String("ia64"))
-        return {6, 2200};
+        return { 6, 2200 };
     if (architecture.startsWith(QLatin1String("mips")))
-        return {1, 0};
+        return { 1, 0 };
     if (architecture == QLatin1String("alpha"))
-        return {2, 0};
+        return { 2, 0 };
     if (architecture.startsWith(QLatin1String("power")))
-        return {3, 0};
+        return { 3, 0 };
     if (architecture == QLatin1String("arm64"))
-        return {12, 0};
+        return { 12, 0 };
     if (architecture == QLatin1String("arm"))
-        return {5, 0};
-    return {UnknownArchitecture, 0};
+        return { 5, 0 };
+    return { UnknownArchitecture, 0 };
 }
 
 // The fields of the first processor in the kernel's processor list.
@@ -104,7 +101,8 @@ qint32 HostSystemProbe::queryVersion(VersionRecord &record) const
 SystemProbe::ProcessorRecord HostSystemProbe::processor() const
 {
     const QString architecture = QSysInfo::currentCpuArchitecture();
-    const bool x86 = architecture == QLatin1String("i386") || architecture == QLatin1String("x86_64");
+    const bool x86
+        = architecture == QLatin1String("i386") || architecture == QLatin1String("x86_64");
     const QHash<QString, QString> fields = x86 ? firstProcessorFields() : QHash<QString, QString>();
     const int family = fields.value(QStringLiteral("cpu family")).toInt();
     const int model = fields.value(QStringLiteral("model")).toInt();

@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-HostSystemProbe::HostSystemProbe(const ConnectionState &)
-{
-}
+HostSystemProbe::HostSystemProbe(const ConnectionState &) { }
 
 QByteArray HostSystemProbe::computerName(int bufferSize) const
 {
