@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/UrlDownloader.h"
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+// URL downloads over the program's HTTP client. The answer streams into a temporary file beside
+// the target, which takes the target's place only once a complete 2xx answer is in. A transfer
+// ends as failed when no byte has come for `silenceLimit`, or when it has run for `wholeLimit`.
+class NetworkUrlDownloader : public UrlDownloader
+{
+public:
+    explicit NetworkUrlDownloader(QNetworkAccessManager &network,
+                                  std::chrono::milliseconds silenceLimit = std::chrono::seconds(30),
+                                  std::chrono::milliseconds wholeLimit = std::chrono::minutes(10));
+
+    bool download(const QString &address, const QString &localFile) override;
+
+private:
+    QNetworkAccessManager &m_network;
+    std::chrono::milliseconds m_silenceLimit;
+    std::chrono::milliseconds m_wholeLimit;
+};

@@ -1,0 +1,126 @@
+#include "platform/qt/WebEngineBrowser.h"
+
+#include "platform/qt/BrowserErrorPage.h"
+
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+namespace {
+
+// The engine's code for a load given up in favour of another one, or turned into a download.
+constexpr int loadAborted = -3;
+
+} // namespace
+
+WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
+                                   PrinterChoice choosePrinter)
+    : QWebEngineView(parent)
+    , m_choosePrinter(std::move(choosePrinter))
+{
+    setObjectName(name);
+    QWebEngineSettings *options = settings();
+    options->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    options->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+    // Our own error page takes the place of the engine's.
+    options->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    connect(page(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
+    connect(page(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
+    connect(this, &QWebEngineView::printFinished, this, &WebEngineBrowser::onPrintFinished);
+}
+
+WebEngineBrowser::~WebEngineBrowser() = default;
+
+bool WebEngineBrowser::askWithPrintDialog(QPrinter &printer, QWidget *owner)
+{
+    QPrintDialog dialog(&printer, owner ? owner->window() : nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void WebEngineBrowser::Navigate(const QString &address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    // A one-letter scheme is a drive letter: the address is then a local path as well.
+    if (url.scheme().size() > 1)
+        load(url);
+    else
+        load(QUrl::fromLocalFile(QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+}
+
+void WebEngineBrowser::print()
+{
+    if (m_printer)
+        return;
+    auto printer = std::make_unique<QPrinter>();
+    if (!m_choosePrinter(*printer, this))
+        return;
+    m_printer = std::move(printer);
+    QWebEngineView::print(m_printer.get());
+}
+
+QString WebEngineBrowser::markup() const
+{
+    return m_markup;
+}
+
+QString WebEngineBrowser::LocationURL() const
+{
+    return url().toString();
+}
+
+void WebEngineBrowser::setNavigateCompleteHandler(NavigateCompleteHandler handler)
+{
+    m_onNavigateComplete = std::move(handler);
+}
+
+void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        ++m_loadsRunning;
+        return;
+    }
+    m_loadsRunning = qMax(0, m_loadsRunning - 1);
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        completeNavigation();
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            completeNavigation();
+        else if (info.errorCode() != loadAborted)
+            setHtml(browserErrorPage(info.url(), info.errorString()), info.url());
+        break;
+    default:
+        break;
+    }
+}
+
+// A move within the page (an anchor, a script changing the address) loads nothing, yet it is a
+// completed navigation all the same.
+void WebEngineBrowser::onUrlChanged()
+{
+    if (m_loadsRunning == 0)
+        completeNavigation();
+}
+
+void WebEngineBrowser::completeNavigation()
+{
+    const QPointer<WebEngineBrowser> self(this);
+    page()->toHtml([self](const QString &html) {
+        if (!self)
+            return;
+        self->m_markup = html;
+        // A copy, so that a handler may replace itself.
+        const NavigateCompleteHandler handler = self->m_onNavigateComplete;
+        if (handler)
+            handler();
+    });
+}
+
+void WebEngineBrowser::onPrintFinished()
+{
+    m_printer.reset();
+}

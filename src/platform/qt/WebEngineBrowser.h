@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Browser.h"
+
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWebEngineLoadingInfo;
+
+// The embedded browser over a web engine view; it is the widget its window places. PDFs show
+// inline in the engine's own viewer. A load that fails below HTTP (refused, unknown host,
+// time-out) is replaced by the program's error page; an HTTP error page is left as the service
+// sent it. The markup is fetched, asynchronously, before the navigation-complete handler runs.
+class WebEngineBrowser : public QWebEngineView, public Browser
+{
+    Q_OBJECT
+
+public:
+    // Sets up the printer the user picks, owned by `owner`'s window; false when the user cancels.
+    using PrinterChoice = std::function<bool(QPrinter &printer, QWidget *owner)>;
+
+    // `name` is the control's name, e.g. "MainBrowser".
+    explicit WebEngineBrowser(const QString &name, QWidget *parent = nullptr,
+                              PrinterChoice choosePrinter = askWithPrintDialog);
+    ~WebEngineBrowser() override;
+
+    // The system's print dialog.
+    static bool askWithPrintDialog(QPrinter &printer, QWidget *owner);
+
+    void Navigate(const QString &address) override;
+    void print() override;
+    QString markup() const override;
+    QString LocationURL() const override;
+    void setNavigateCompleteHandler(NavigateCompleteHandler handler) override;
+
+private:
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void onUrlChanged();
+    void completeNavigation();
+    void onPrintFinished();
+
+    PrinterChoice m_choosePrinter;
+    NavigateCompleteHandler m_onNavigateComplete;
+    // Alive from the start of a print until the engine has finished with it.
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_markup;
+    int m_loadsRunning = 0;
+};

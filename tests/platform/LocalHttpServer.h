@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QTcpServer>
+#include <QVector>
+
+class QTcpSocket;
+
+// A web server on 127.0.0.1, at a port the system picks, that answers each path from a script
+// and tells what it received and how each answer went. Every answer closes its connection.
+class LocalHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Answer
+    {
+        // Status line and headers, each ending in CR LF; Content-Length is added.
+        QByteArray head;
+        QByteArray body;
+        // Filler bytes after the body, sent as the client takes them.
+        qint64 filler = 0;
+        // Body bytes sent before the answer stops short (-1: all of them).
+        qint64 cutAfter = -1;
+        // At the cut the connection stays open and silent instead of closing.
+        bool stallAtCut = false;
+        // Nothing at all is sent; the connection stays open.
+        bool silent = false;
+    };
+    struct Exchange
+    {
+        QByteArray target;
+        qint64 answerSize = 0;
+        qint64 delivered = 0;
+        bool closed = false;
+    };
+
+    LocalHttpServer();
+
+    QString url(const QString &pathAndQuery) const;
+    void answer(const QByteArray &path, const Answer &answer);
+    // An address on this machine where nothing listens.
+    static QString refusingUrl(const QString &path);
+
+    static Answer page(int status, const QByteArray &reason, const QByteArray &body,
+                       const QByteArray &extraHeaders = QByteArray());
+
+    const QVector<Exchange> &exchanges() const { return m_exchanges; }
+
+private:
+    struct Connection;
+
+    void accept();
+    void serve(QTcpSocket *socket, Connection &connection);
+    void sendMore(QTcpSocket *socket, Connection &connection);
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_answers;
+    QVector<Exchange> m_exchanges;
+};

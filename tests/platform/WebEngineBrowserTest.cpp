@@ -1,0 +1,219 @@
+#include "LocalHttpServer.h"
+#include "platform/qt/WebEngineBrowser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Completion
+{
+    QString markup;
+    QString address;
+};
+
+bool looksLikeTheErrorPage(const QString &markup)
+{
+    return markup.contains("page cannot be", Qt::CaseInsensitive)
+        || markup.contains("cannot find server", Qt::CaseInsensitive);
+}
+
+// The reading pane as the main window has it, recording each completed navigation with the
+// markup and address its handler finds.
+class EmbeddedBrowser : public ::testing::Test
+{
+protected:
+    EmbeddedBrowser()
+    {
+        m_browser.resize(800, 600);
+        m_browser.show();
+        m_browser.setNavigateCompleteHandler(
+            [this] { m_completions.append({m_browser.markup(), m_browser.LocationURL()}); });
+    }
+
+    QString writeLocalPage(const QString &name, const QByteArray &body)
+    {
+        QDir().mkpath(m_folder.filePath("local"));
+        const QString path = m_folder.filePath("local/" + name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("<!DOCTYPE html><html><head><title>Orvane</title></head><body>" + body
+                   + "</body></html>");
+        return path;
+    }
+
+    bool waitForCompletions(int count)
+    {
+        return QTest::qWaitFor([&] { return m_completions.size() >= count; }, 30000);
+    }
+
+    // Each navigation completes once: after a further local page has completed, that page is
+    // the only completion since.
+    void expectNoFurtherCompletion()
+    {
+        const int before = int(m_completions.size());
+        m_browser.Navigate(writeLocalPage("end.html", "<p>end of test</p>"));
+        ASSERT_TRUE(waitForCompletions(before + 1));
+        EXPECT_EQ(m_completions.size(), before + 1);
+        EXPECT_TRUE(m_completions.last().markup.contains("end of test"));
+    }
+
+    QTemporaryDir m_folder;
+    LocalHttpServer m_server;
+    WebEngineBrowser m_browser{"MainBrowser", nullptr, [this](QPrinter &printer, QWidget *) {
+                                   printer.setOutputFormat(QPrinter::PdfFormat);
+                                   printer.setOutputFileName(m_folder.filePath("printed.pdf"));
+                                   return true;
+                               }};
+    QList<Completion> m_completions;
+};
+
+TEST_F(EmbeddedBrowser, LocalPagesCompleteOnceEachWithTheirMarkupAndAddress)
+{
+    EXPECT_EQ(m_browser.objectName(), "MainBrowser");
+    const QString online = writeLocalPage("online.html", "<h1>Reports are on their way</h1>");
+    const QString help = writeLocalPage("help.html", "<h1>Using Orvane</h1>");
+
+    m_browser.Navigate(online);
+    ASSERT_TRUE(waitForCompletions(1));
+    // The program writes the fallback page's path with "\" separators.
+    m_browser.Navigate(QDir::cleanPath(m_folder.path()) + "\\local\\help.html");
+    ASSERT_TRUE(waitForCompletions(2));
+
+    ASSERT_EQ(m_completions.size(), 2);
+    EXPECT_TRUE(m_completions[0].markup.contains("<h1>Reports are on their way</h1>"));
+    EXPECT_EQ(m_completions[0].address, QUrl::fromLocalFile(online).toString());
+    EXPECT_TRUE(m_completions[1].markup.contains("<h1>Using Orvane</h1>"));
+    EXPECT_EQ(m_completions[1].address, QUrl::fromLocalFile(help).toString());
+}
+
+TEST_F(EmbeddedBrowser, AMoveWithinThePageIsACompletedNavigation)
+{
+    const QString help = writeLocalPage("help.html", "<p>Contents</p><h2 id=\"archive\">Archive</h2>");
+    m_browser.Navigate(help);
+    ASSERT_TRUE(waitForCompletions(1));
+
+    m_browser.page()->runJavaScript("location.hash = 'archive';");
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_EQ(m_completions[1].address, QUrl::fromLocalFile(help).toString() + "#archive");
+    expectNoFurtherCompletion();
+}
+
+TEST_F(EmbeddedBrowser, ARedirectEndsAtTheFinalAddress)
+{
+    m_server.answer("/reports/access", LocalHttpServer::page(302, "Found", QByteArray(),
+                                                             "Location: /reports/metals.html\r\n"));
+    m_server.answer("/reports/metals.html",
+                    LocalHttpServer::page(200, "OK", "<html><body>Metals Weekly</body></html>",
+                                          "Content-Type: text/html\r\n"));
+
+    m_browser.Navigate(m_server.url("/reports/access?token=Zm9vYmFy"));
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_EQ(m_completions[0].address, m_server.url("/reports/metals.html"));
+    EXPECT_TRUE(m_completions[0].markup.contains("Metals Weekly"));
+    expectNoFurtherCompletion();
+}
+
+TEST_F(EmbeddedBrowser, APdfShowsInsideTheBrowser)
+{
+    m_server.answer("/reports/metals.PDF",
+                    LocalHttpServer::page(200, "OK", "%PDF-1.4\n%%EOF\n",
+                                          "Content-Type: application/pdf\r\n"));
+
+    m_browser.Navigate(m_server.url("/reports/metals.PDF"));
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_EQ(m_completions[0].address, m_server.url("/reports/metals.PDF"));
+    EXPECT_TRUE(m_completions[0].markup.contains("application/pdf"));
+}
+
+TEST_F(EmbeddedBrowser, PrintsTheShownPageOnThePrinterPicked)
+{
+    m_browser.Navigate(writeLocalPage("online.html", "<h1>Reports are on their way</h1>"));
+    ASSERT_TRUE(waitForCompletions(1));
+    QSignalSpy printed(&m_browser, &QWebEngineView::printFinished);
+
+    m_browser.print();
+    ASSERT_TRUE(printed.wait(30000));
+    EXPECT_TRUE(printed.first().first().toBool());
+    QFile file(m_folder.filePath("printed.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+struct Unreachable
+{
+    const char *name;
+    // Empty: a port on this machine where nothing listens.
+    QString address;
+};
+
+class UnreachableService : public EmbeddedBrowser, public ::testing::WithParamInterface<Unreachable>
+{
+};
+
+TEST_P(UnreachableService, ShowsTheClassicErrorPageOnce)
+{
+    const QString address = GetParam().address.isEmpty()
+        ? LocalHttpServer::refusingUrl("/monitor/online.html")
+        : GetParam().address;
+    m_browser.Navigate(address);
+    ASSERT_TRUE(waitForCompletions(1));
+
+    EXPECT_TRUE(m_completions[0].markup.contains("The page cannot be displayed"));
+    EXPECT_TRUE(m_completions[0].markup.contains("Cannot find server"));
+    EXPECT_EQ(m_completions[0].address, address);
+    expectNoFurtherCompletion();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, UnreachableService,
+    ::testing::Values(
+        Unreachable{"Refused", QString()},
+        Unreachable{"UnknownHost", "http://orvane-service.invalid/monitor/online.html"}),
+    [](const ::testing::TestParamInfo<Unreachable> &info) { return info.param.name; });
+
+struct ServiceError
+{
+    const char *name;
+    int status;
+    QByteArray reason;
+};
+
+class ServiceErrorPage : public EmbeddedBrowser, public ::testing::WithParamInterface<ServiceError>
+{
+};
+
+TEST_P(ServiceErrorPage, IsShownAsTheServiceSentIt)
+{
+    const ServiceError &error = GetParam();
+    m_server.answer("/reports/missing.html",
+                    LocalHttpServer::page(error.status, error.reason,
+                                          "<html><body><p>The report service says: " + error.reason
+                                              + "</p></body></html>",
+                                          "Content-Type: text/html\r\n"));
+
+    m_browser.Navigate(m_server.url("/reports/missing.html"));
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_TRUE(m_completions[0].markup.contains("The report service says: " + error.reason));
+    EXPECT_FALSE(looksLikeTheErrorPage(m_completions[0].markup));
+    EXPECT_EQ(m_completions[0].address, m_server.url("/reports/missing.html"));
+    expectNoFurtherCompletion();
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, ServiceErrorPage,
+                         ::testing::Values(ServiceError{"NotFound", 404, "Not Found"},
+                                           ServiceError{"ServerError", 500,
+                                                        "Internal Server Error"}),
+                         [](const ::testing::TestParamInfo<ServiceError> &info) {
+                             return info.param.name;
+                         });
+
+} // namespace
