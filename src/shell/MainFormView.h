@@ -22,6 +22,8 @@ public:
     virtual void setWindowState(WindowState state) = 0;
     virtual bool isMinimised() const = 0;
     virtual void runResizeHandling() = 0;
+    // Installs (or lifts) the smallest size the user may drag the window to.
+    virtual void HookWindowProc(bool install) = 0;
     virtual void deleteTrayIcon() = 0;
     // Destroys every window without its unload handling, stops every timer and ends the process.
     virtual void endProgramAtOnce() = 0;

@@ -46,6 +46,10 @@ public:
     }
     bool isMinimised() const override { return state == WindowState::Minimised; }
     void runResizeHandling() override { calls << QStringLiteral("resize"); }
+    void HookWindowProc(bool install) override
+    {
+        calls << QStringLiteral("HookWindowProc=%1").arg(install);
+    }
     void deleteTrayIcon() override { calls << QStringLiteral("deleteTrayIcon"); }
     void endProgramAtOnce() override { calls << QStringLiteral("endProgramAtOnce"); }
 

@@ -43,8 +43,6 @@ public:
     QTimer &newVersionTimer() const { return *m_newVersionTimer; }
     QTimer &timer1() const { return *m_timer1; }
 
-    // Installs (or lifts) the smallest size the user may drag the window to.
-    void HookWindowProc(bool install);
     // Shows a window over this one even while this one is kept on top.
     void ShowOverTopmost(const std::function<void()> &show);
 
@@ -60,6 +58,7 @@ public:
     void setWindowState(WindowState state) override;
     bool isMinimised() const override;
     void runResizeHandling() override;
+    void HookWindowProc(bool install) override;
     void deleteTrayIcon() override;
     void endProgramAtOnce() override;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+struct AppState;
+class AccountStore;
+class CatalogueTrees;
+class ErrorTrap;
+class FolderHelpers;
+class LocalFiles;
+class MainFormView;
+class TimeStampProbe;
+class UrlDownloader;
+
+// The first load after start-up: fetch the catalogue files that are missing, record the
+// catalogue's stamp if none is recorded, open the registration page for a newcomer, and build
+// both report trees.
+class FirstLoad
+{
+public:
+    FirstLoad(AppState &state, LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
+              TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
+              ErrorTrap &trap, MainFormView &view);
+
+    // The tick of the window's load timer.
+    void TimerLoadFiles_Timer();
+
+private:
+    AppState &m_state;
+    LocalFiles &m_files;
+    AccountStore &m_accounts;
+    FolderHelpers &m_folders;
+    TimeStampProbe &m_probe;
+    UrlDownloader &m_downloader;
+    CatalogueTrees &m_trees;
+    ErrorTrap &m_trap;
+    MainFormView &m_view;
+};

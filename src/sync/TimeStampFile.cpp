@@ -1,0 +1,38 @@
+#include "sync/TimeStampFile.h"
+
+#include "platform/LocalFiles.h"
+
+TimeStampFile::TimeStampFile(LocalFiles &files, const QString &applicationFolder)
+    : m_files(files)
+    , m_path(applicationFolder + QStringLiteral("/Time.dmf"))
+{
+}
+
+QString TimeStampFile::path() const
+{
+    return m_path;
+}
+
+bool TimeStampFile::exists() const
+{
+    return m_files.exists(m_path);
+}
+
+QString TimeStampFile::read() const
+{
+    const std::optional<QByteArray> content = m_files.read(m_path);
+    if (!content)
+        return QString();
+    QByteArray line = *content;
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0)
+        line.truncate(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromLatin1(line);
+}
+
+bool TimeStampFile::write(const QString &stamp)
+{
+    return m_files.write(m_path, stamp.toLatin1() + "\r\n");
+}

@@ -1,0 +1,160 @@
+#include "FakeHeaderRequestFactory.h"
+#include "FakeUrlDownloader.h"
+#include "RecordingMainFormView.h"
+#include "ShellFixture.h"
+#include "../catalogue/MemoryTreeSink.h"
+#include "../catalogue/TreesFixture.h"
+#include "catalogue/CatalogueTrees.h"
+#include "shell/FolderHelpers.h"
+#include "sync/FirstLoad.h"
+#include "sync/ServerTimeStamp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString service = QStringLiteral("http://127.0.0.1:8750");
+const QString folder = QStringLiteral("/opt/orvane");
+const QString stamp = QStringLiteral("Sun, 13 Dec 2026 09:00:00 GMT");
+
+struct FirstLoadFixture : ShellFixture
+{
+    FirstLoadFixture()
+    {
+        const QString monitor = service + QStringLiteral("/monitor/");
+        downloader.served.insert(monitor + QStringLiteral("TreeViewLast7Days.txt"),
+                                 exampleRecentFile);
+        downloader.served.insert(monitor + QStringLiteral("TreeViewArchive.txt"),
+                                 exampleArchiveFile);
+        downloader.served.insert(monitor + QStringLiteral("special_announcements.txt"), "news");
+        downloader.served.insert(monitor + QStringLiteral("sequential_announcements.txt"), "more");
+        requests.exchanges.emplace_back();
+        requests.exchanges[0].headers.insert(QStringLiteral("Last-Modified"), stamp);
+    }
+
+    void storeAccount()
+    {
+        fake.settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
+                            QStringLiteral("Complete"));
+    }
+    void putAllFiles()
+    {
+        for (const char *name : {"TreeViewLast7Days.txt", "TreeViewArchive.txt",
+                                 "special_announcements.txt", "sequential_announcements.txt"})
+            fake.files.files.insert(folder + QLatin1Char('/') + QLatin1String(name), "kept");
+        fake.files.files.insert(folder + QStringLiteral("/TreeViewLast7Days.txt"), exampleRecentFile);
+        fake.files.files.insert(folder + QStringLiteral("/TreeViewArchive.txt"), exampleArchiveFile);
+        fake.files.files.insert(folder + QStringLiteral("/Time.dmf"), "old stamp\r\n");
+        fake.files.folders.insert(folder + QStringLiteral("/downloads"));
+    }
+
+    RecordingMainFormView view;
+    FakeHeaderRequestFactory requests;
+    TimeStampProbe probe{requests, fake.pump, fake.clock};
+    FakeUrlDownloader downloader{fake.files};
+    MemoryTreeSink recent;
+    MemoryTreeSink archive;
+    CatalogueTrees trees{state, fake.files, fake.pump, status, trap, statusView, recent, archive};
+    FolderHelpers folders{state, fake.files, fake.messages, fake.specialFolders, trap};
+    FirstLoad load{state, fake.files, accounts, folders, probe, downloader, trees, trap, view};
+};
+
+QStringList downloadedNames(const FakeUrlDownloader &downloader)
+{
+    QStringList names;
+    for (const auto &call : downloader.calls)
+        names << call.first.section(QLatin1Char('/'), -1);
+    return names;
+}
+
+TEST(FirstLoad, FirstRunFetchesEverythingRecordsTheStampAndBuildsBothTrees)
+{
+    FirstLoadFixture f;
+    f.load.TimerLoadFiles_Timer();
+
+    EXPECT_EQ(f.view.calls.mid(0, 3),
+              QStringList({QStringLiteral("TimerLoadFiles=0"), QStringLiteral("HookWindowProc=1"),
+                           QStringLiteral("navigate ") + service
+                               + QStringLiteral("/orvane/register1.asp")}));
+    EXPECT_TRUE(f.fake.files.isFolder(folder + QStringLiteral("/downloads/")));
+    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/Time.dmf")), stamp.toLatin1() + "\r\n");
+    EXPECT_EQ(downloadedNames(f.downloader),
+              QStringList({"TreeViewLast7Days.txt", "TreeViewArchive.txt",
+                           "special_announcements.txt", "sequential_announcements.txt"}));
+    EXPECT_EQ(f.downloader.calls[1].second, folder + QStringLiteral("/TreeViewArchive.txt"));
+    EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
+    EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+    EXPECT_EQ(f.errorWindow.opened, 0);
+}
+
+TEST(FirstLoad, LaterRunWithAllFilesMakesNoRequest)
+{
+    FirstLoadFixture f;
+    f.storeAccount();
+    f.putAllFiles();
+    f.load.TimerLoadFiles_Timer();
+
+    EXPECT_TRUE(f.downloader.calls.isEmpty());
+    EXPECT_EQ(f.requests.created, 0u);
+    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/Time.dmf")), "old stamp\r\n");
+    EXPECT_FALSE(f.view.calls.join(' ').contains(QStringLiteral("register1.asp")));
+    EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
+}
+
+TEST(FirstLoad, OnlyAMissingFileIsFetchedAgain)
+{
+    FirstLoadFixture f;
+    f.storeAccount();
+    f.putAllFiles();
+    f.fake.files.files.remove(folder + QStringLiteral("/TreeViewArchive.txt"));
+    f.load.TimerLoadFiles_Timer();
+    EXPECT_EQ(downloadedNames(f.downloader), QStringList({"TreeViewArchive.txt"}));
+    EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+}
+
+TEST(FirstLoad, WaitsWhileTheFirstRunDialogIsOpen)
+{
+    FirstLoadFixture f;
+    f.state.flags.FirstRunDialogOpen = true;
+    f.load.TimerLoadFiles_Timer();
+    EXPECT_TRUE(f.view.calls.isEmpty());
+    EXPECT_TRUE(f.downloader.calls.isEmpty());
+}
+
+TEST(FirstLoad, RegistrationPageForANewAccountRequestEvenWithAnAccountStored)
+{
+    FirstLoadFixture f;
+    f.storeAccount();
+    f.putAllFiles();
+    f.state.flags.NewAccountRequested = true;
+    f.load.TimerLoadFiles_Timer();
+    EXPECT_TRUE(f.view.calls.contains(QStringLiteral("navigate ") + service
+                                      + QStringLiteral("/orvane/register1.asp")));
+}
+
+TEST(FirstLoad, AnUnreachableServiceLeavesAnEmptyStampAndAnErrorFromTheTrees)
+{
+    FirstLoadFixture f;
+    f.storeAccount();
+    f.requests.exchanges.clear();
+    f.downloader.served.clear();
+    f.load.TimerLoadFiles_Timer();
+
+    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/Time.dmf")), "\r\n");
+    EXPECT_EQ(f.downloader.calls.size(), 4);
+    EXPECT_GE(f.errorWindow.opened, 1);
+    EXPECT_FALSE(f.view.timerLoadFiles);
+}
+
+TEST(FirstLoad, AStampFileThatCannotBeWrittenStopsTheLoad)
+{
+    FirstLoadFixture f;
+    f.storeAccount();
+    f.fake.files.failWrites.insert(folder + QStringLiteral("/Time.dmf"));
+    f.load.TimerLoadFiles_Timer();
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("TimerLoadFiles_Timer_Error"));
+    EXPECT_TRUE(f.downloader.calls.isEmpty());
+    EXPECT_TRUE(f.recent.forest.isEmpty());
+}
+
+} // namespace
