@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DemoService.h"
+#include "qv3/ComponentFactory.h"
+
+#include <httplib.h>
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A demo service of its own for each test, on 127.0.0.1 and a port the system chooses, with its
+// state and request log in a temporary folder, and the built token component to make tokens.
+class ServiceFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the service with these options in place of the test's defaults.
+    void restart(ServiceOptions options);
+    ServiceOptions defaultOptions() const;
+
+    // A client that sends addresses exactly as given, escapes included.
+    httplib::Client client() const;
+    httplib::Result get(const std::string &target) const;
+    httplib::Result post(const std::string &target, const std::string &body = {},
+                         const std::string &contentType = "application/x-www-form-urlencoded") const;
+
+    // Tokens as the client makes them: the page token, and the PDF token rewritten by the table.
+    std::string pageToken(const std::string &email, const std::string &password) const;
+    std::string pdfToken(const std::string &email, const std::string &password,
+                         const std::string &pdfAddress) const;
+
+    // The request log, one object per line.
+    std::vector<QJsonObject> logEntries() const;
+    QString statePath(const QString &name) const { return m_folder.filePath(QStringLiteral("state/") + name); }
+
+    std::string baseUrl() const { return m_service->baseUrl().toStdString(); }
+    int port() const { return m_service->port(); }
+
+    static const std::string DemoEmail;
+    static const std::string DemoPassword;
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<DemoService> m_service;
+    qv3::ComponentPtr m_component;
+};
+
+// The body of a response, or a failure that names the address.
+std::string bodyOf(const httplib::Result &result);
+
+// One exchange over a plain TCP connection: sends the bytes and reads until the service closes
+// the connection. closedByService tells whether it did.
+struct RawExchange
+{
+    std::string received;
+    bool closedByService = false;
+};
+RawExchange rawExchange(const std::string &host, int port, const std::string &request);
