@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // An embedded web browser. Pages load in the background on the window thread: every call

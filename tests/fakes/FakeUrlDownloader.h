@@ -6,7 +6,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-
 #include <functional>
 
 // Downloads into the in-memory files from a table of what each address serves. An address that
@@ -21,7 +20,7 @@ public:
 
     bool download(const QString &address, const QString &localFile) override
     {
-        calls.append({address, localFile});
+        calls.append({ address, localFile });
         if (duringDownload)
             duringDownload();
         if (!served.contains(address))

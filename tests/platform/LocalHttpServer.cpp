@@ -1,7 +1,6 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
-
 #include <memory>
 
 namespace {
@@ -85,7 +84,7 @@ void LocalHttpServer::serve(QTcpSocket *socket, Connection &connection)
     const QByteArray head = answer.head + "Content-Length: "
         + QByteArray::number(answer.body.size() + answer.filler) + "\r\nConnection: close\r\n\r\n";
     connection.exchange = int(m_exchanges.size());
-    m_exchanges.append({target, head.size() + answer.body.size() + answer.filler, 0, false});
+    m_exchanges.append({ target, head.size() + answer.body.size() + answer.filler, 0, false });
     if (answer.silent)
         return;
     socket->write(head);
@@ -99,12 +98,13 @@ void LocalHttpServer::sendMore(QTcpSocket *socket, Connection &connection)
     const Answer &answer = connection.answer;
     if (socket->bytesToWrite() > chunkSize)
         return;
-    const qint64 bodyEnd = answer.cutAfter >= 0 ? answer.cutAfter : answer.body.size() + answer.filler;
+    const qint64 bodyEnd
+        = answer.cutAfter >= 0 ? answer.cutAfter : answer.body.size() + answer.filler;
     const qint64 queued = connection.bodyQueued;
     if (queued < bodyEnd) {
         const qint64 size = qMin(chunkSize, bodyEnd - queued);
-        const QByteArray chunk = queued < answer.body.size() ? answer.body.mid(queued, size)
-                                                             : QByteArray(size, 'x');
+        const QByteArray chunk
+            = queued < answer.body.size() ? answer.body.mid(queued, size) : QByteArray(size, 'x');
         connection.bodyQueued += chunk.size();
         socket->write(chunk);
         return;

@@ -55,7 +55,8 @@ private:
     void serve(QTcpSocket *socket, Connection &connection);
     void sendMore(QTcpSocket *socket, Connection &connection);
 
-    QTcpServer m_server;
     QHash<QByteArray, Answer> m_answers;
     QVector<Exchange> m_exchanges;
+    // Last, so that connections it still holds end while the records above are there.
+    QTcpServer m_server;
 };

@@ -1,37 +1,44 @@
 #include "LocalHttpServer.h"
+#include "platform/qt/EventLoopPump.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/SystemProxyNetwork.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QByteArray stamp = "Sun, 13 Dec 2026 09:52:31 GMT";
-constexpr qint64 catalogueSize = 64 * 1024 * 1024;
+
+// A large catalogue whose server holds the rest back after the first part of the body: a client
+// that hangs up at the headers closes the connection, one that waits for the body waits in vain.
+LocalHttpServer::Answer largeCatalogue(const QByteArray &headers)
+{
+    LocalHttpServer::Answer answer = LocalHttpServer::page(200, "OK", QByteArray(), headers);
+    answer.filler = 64 * 1024 * 1024;
+    answer.cutAfter = 1024 * 1024;
+    answer.stallAtCut = true;
+    return answer;
+}
 
 class HeaderProbe : public ::testing::Test
 {
 protected:
-    // A catalogue far larger than the connection holds in flight.
     void serveLargeCatalogue(const QByteArray &headers)
     {
-        LocalHttpServer::Answer answer = LocalHttpServer::page(200, "OK", QByteArray(), headers);
-        answer.filler = catalogueSize;
-        m_server.answer("/monitor/TreeViewLast7Days.txt", answer);
+        m_server.answer("/monitor/TreeViewLast7Days.txt", largeCatalogue(headers));
     }
 
     bool serverSawTheConnectionClosed()
     {
-        return QTest::qWaitFor(
+        return m_pump.waitUntil(
             [&] { return !m_server.exchanges().isEmpty() && m_server.exchanges().first().closed; },
             20000);
     }
 
+    EventLoopPump m_pump;
     LocalHttpServer m_server;
     SystemProxyNetwork m_network;
-    NetworkHeaderRequestFactory m_requests{m_network};
+    NetworkHeaderRequestFactory m_requests { m_network };
 };
 
 TEST_F(HeaderProbe, ReadsLastModifiedAndHangsUpBeforeTheBody)
@@ -45,7 +52,7 @@ TEST_F(HeaderProbe, ReadsLastModifiedAndHangsUpBeforeTheBody)
     ASSERT_TRUE(serverSawTheConnectionClosed());
     const LocalHttpServer::Exchange &exchange = m_server.exchanges().first();
     EXPECT_EQ(exchange.target, "/monitor/TreeViewLast7Days.txt?D=12/13/2026%209:52:31%20AM");
-    EXPECT_LT(exchange.delivered, exchange.answerSize / 4);
+    EXPECT_LT(exchange.delivered, exchange.answerSize);
     // Read again and again while the caller waits, as the probe does.
     for (int read = 0; read < 3; ++read)
         EXPECT_EQ(request->responseHeader("LAST-MODIFIED"), QString::fromLatin1(stamp));
@@ -68,19 +75,17 @@ TEST_F(HeaderProbe, FollowsARedirectToTheFileItself)
     m_server.answer("/monitor/TreeViewLast7Days.txt",
                     LocalHttpServer::page(302, "Found", QByteArray(),
                                           "Location: /mirror/TreeViewLast7Days.txt\r\n"));
-    LocalHttpServer::Answer moved = LocalHttpServer::page(200, "OK", QByteArray(),
-                                                          "Last-Modified: " + stamp + "\r\n");
-    moved.filler = catalogueSize;
-    m_server.answer("/mirror/TreeViewLast7Days.txt", moved);
+    m_server.answer("/mirror/TreeViewLast7Days.txt",
+                    largeCatalogue("Last-Modified: " + stamp + "\r\n"));
     const std::unique_ptr<HeaderRequest> request = m_requests.create();
     request->open(m_server.url("/monitor/TreeViewLast7Days.txt"));
     request->send();
 
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(m_pump.waitUntil(
         [&] { return m_server.exchanges().size() == 2 && m_server.exchanges().last().closed; },
         20000));
     EXPECT_EQ(request->responseHeader("Last-Modified"), QString::fromLatin1(stamp));
-    EXPECT_LT(m_server.exchanges().last().delivered, m_server.exchanges().last().answerSize / 4);
+    EXPECT_LT(m_server.exchanges().last().delivered, m_server.exchanges().last().answerSize);
 }
 
 // A probe whose wait ran out releases its request; the connection must not linger.
@@ -92,7 +97,7 @@ TEST_F(HeaderProbe, ReleasingARequestStillWaitingClosesItsConnection)
     std::unique_ptr<HeaderRequest> request = m_requests.create();
     request->open(m_server.url("/monitor/TreeViewLast7Days.txt"));
     request->send();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.exchanges().isEmpty(); }, 20000));
+    ASSERT_TRUE(m_pump.waitUntil([&] { return !m_server.exchanges().isEmpty(); }, 20000));
     EXPECT_EQ(request->responseHeader("LAST-MODIFIED"), QString());
 
     request.reset();

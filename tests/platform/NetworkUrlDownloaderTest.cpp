@@ -1,12 +1,12 @@
-#include "LocalHttpServer.h"
 #include "platform/qt/NetworkUrlDownloader.h"
+
+#include "LocalHttpServer.h"
 #include "platform/qt/SystemProxyNetwork.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,18 +43,19 @@ protected:
     QTemporaryDir m_folder;
     LocalHttpServer m_server;
     SystemProxyNetwork m_network;
-    NetworkUrlDownloader m_downloader{m_network};
+    NetworkUrlDownloader m_downloader { m_network };
     const QString m_target = m_folder.filePath(QStringLiteral("TreeViewLast7Days.txt"));
 };
 
 TEST_F(UrlDownload, ACompleteAnswerReplacesTheFileWhole)
 {
     writeFile(m_target, earlierCatalogue + "and a longer tail than the new copy has\r\n");
-    m_server.answer("/monitor/TreeViewLast7Days.txt", LocalHttpServer::page(200, "OK", newCatalogue));
+    m_server.answer("/monitor/TreeViewLast7Days.txt",
+                    LocalHttpServer::page(200, "OK", newCatalogue));
 
     EXPECT_TRUE(m_downloader.download(m_server.url("/monitor/TreeViewLast7Days.txt"), m_target));
     EXPECT_EQ(readFile(m_target), newCatalogue);
-    EXPECT_EQ(folderEntries(), QStringList{"TreeViewLast7Days.txt"});
+    EXPECT_EQ(folderEntries(), QStringList { "TreeViewLast7Days.txt" });
 
     // The program writes some local paths with "\" separators.
     const QString missing = m_folder.path() + QStringLiteral("\\TreeViewArchive.txt");
@@ -86,6 +87,11 @@ struct FailedTransfer
     std::chrono::milliseconds silenceLimit = 30s;
 };
 
+void PrintTo(const FailedTransfer &transfer, std::ostream *out)
+{
+    *out << transfer.name;
+}
+
 LocalHttpServer::Answer cut(bool stall)
 {
     LocalHttpServer::Answer answer = LocalHttpServer::page(200, "OK", newCatalogue.repeated(40));
@@ -114,19 +120,18 @@ TEST_P(UrlDownloadFailure, LeavesTheEarlierFileAsItWasOrNoFile)
     const QString missing = m_folder.filePath(QStringLiteral("TreeViewArchive.txt"));
     EXPECT_FALSE(downloader.download(address, missing));
     EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_EQ(folderEntries(), QStringList{"TreeViewLast7Days.txt"});
+    EXPECT_EQ(folderEntries(), QStringList { "TreeViewLast7Days.txt" });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Transfers, UrlDownloadFailure,
     ::testing::Values(
-        FailedTransfer{"NotFound",
-                       LocalHttpServer::page(404, "Not Found", "<html>No such file</html>")},
-        FailedTransfer{"ServerError",
-                       LocalHttpServer::page(500, "Internal Server Error", "<html>Oops</html>")},
-        FailedTransfer{"Refused", {}, true},
-        FailedTransfer{"CutMidBody", cut(false)},
-        FailedTransfer{"SilentMidBody", cut(true), false, 300ms}),
+        FailedTransfer { "NotFound",
+                         LocalHttpServer::page(404, "Not Found", "<html>No such file</html>") },
+        FailedTransfer { "ServerError",
+                         LocalHttpServer::page(500, "Internal Server Error", "<html>Oops</html>") },
+        FailedTransfer { "Refused", {}, true }, FailedTransfer { "CutMidBody", cut(false) },
+        FailedTransfer { "SilentMidBody", cut(true), false, 300ms }),
     [](const ::testing::TestParamInfo<FailedTransfer> &info) { return info.param.name; });
 
 } // namespace

@@ -1,15 +1,15 @@
-#include "LocalHttpServer.h"
 #include "platform/qt/WebEngineBrowser.h"
+
+#include "LocalHttpServer.h"
+#include "platform/qt/EventLoopPump.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,8 +35,9 @@ protected:
     {
         m_browser.resize(800, 600);
         m_browser.show();
-        m_browser.setNavigateCompleteHandler(
-            [this] { m_completions.append({m_browser.markup(), m_browser.LocationURL()}); });
+        m_browser.setNavigateCompleteHandler([this] {
+            m_completions.append({ m_browser.markup(), m_browser.LocationURL() });
+        });
     }
 
     QString writeLocalPage(const QString &name, const QByteArray &body)
@@ -52,7 +53,7 @@ protected:
 
     bool waitForCompletions(int count)
     {
-        return QTest::qWaitFor([&] { return m_completions.size() >= count; }, 30000);
+        return m_pump.waitUntil([&] { return m_completions.size() >= count; }, 30000);
     }
 
     // Each navigation completes once: after a further local page has completed, that page is
@@ -66,13 +67,18 @@ protected:
         EXPECT_TRUE(m_completions.last().markup.contains("end of test"));
     }
 
+    // Read when the engine starts. The engine will not run its sandbox as root, which is how the
+    // build machines run the tests.
+    const bool m_sandboxOff = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Waits in an event loop that never sleeps, so the engine's many small round trips go fast.
+    EventLoopPump m_pump;
     QTemporaryDir m_folder;
     LocalHttpServer m_server;
-    WebEngineBrowser m_browser{"MainBrowser", nullptr, [this](QPrinter &printer, QWidget *) {
-                                   printer.setOutputFormat(QPrinter::PdfFormat);
-                                   printer.setOutputFileName(m_folder.filePath("printed.pdf"));
-                                   return true;
-                               }};
+    WebEngineBrowser m_browser { "MainBrowser", nullptr, [this](QPrinter &printer, QWidget *) {
+                                    printer.setOutputFormat(QPrinter::PdfFormat);
+                                    printer.setOutputFileName(m_folder.filePath("printed.pdf"));
+                                    return true;
+                                } };
     QList<Completion> m_completions;
 };
 
@@ -97,7 +103,8 @@ TEST_F(EmbeddedBrowser, LocalPagesCompleteOnceEachWithTheirMarkupAndAddress)
 
 TEST_F(EmbeddedBrowser, AMoveWithinThePageIsACompletedNavigation)
 {
-    const QString help = writeLocalPage("help.html", "<p>Contents</p><h2 id=\"archive\">Archive</h2>");
+    const QString help
+        = writeLocalPage("help.html", "<p>Contents</p><h2 id=\"archive\">Archive</h2>");
     m_browser.Navigate(help);
     ASSERT_TRUE(waitForCompletions(1));
 
@@ -109,8 +116,9 @@ TEST_F(EmbeddedBrowser, AMoveWithinThePageIsACompletedNavigation)
 
 TEST_F(EmbeddedBrowser, ARedirectEndsAtTheFinalAddress)
 {
-    m_server.answer("/reports/access", LocalHttpServer::page(302, "Found", QByteArray(),
-                                                             "Location: /reports/metals.html\r\n"));
+    m_server.answer(
+        "/reports/access",
+        LocalHttpServer::page(302, "Found", QByteArray(), "Location: /reports/metals.html\r\n"));
     m_server.answer("/reports/metals.html",
                     LocalHttpServer::page(200, "OK", "<html><body>Metals Weekly</body></html>",
                                           "Content-Type: text/html\r\n"));
@@ -124,9 +132,9 @@ TEST_F(EmbeddedBrowser, ARedirectEndsAtTheFinalAddress)
 
 TEST_F(EmbeddedBrowser, APdfShowsInsideTheBrowser)
 {
-    m_server.answer("/reports/metals.PDF",
-                    LocalHttpServer::page(200, "OK", "%PDF-1.4\n%%EOF\n",
-                                          "Content-Type: application/pdf\r\n"));
+    m_server.answer(
+        "/reports/metals.PDF",
+        LocalHttpServer::page(200, "OK", "%PDF-1.4\n%%EOF\n", "Content-Type: application/pdf\r\n"));
 
     m_browser.Navigate(m_server.url("/reports/metals.PDF"));
     ASSERT_TRUE(waitForCompletions(1));
@@ -155,6 +163,11 @@ struct Unreachable
     QString address;
 };
 
+void PrintTo(const Unreachable &service, std::ostream *out)
+{
+    *out << service.name;
+}
+
 class UnreachableService : public EmbeddedBrowser, public ::testing::WithParamInterface<Unreachable>
 {
 };
@@ -175,9 +188,9 @@ TEST_P(UnreachableService, ShowsTheClassicErrorPageOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, UnreachableService,
-    ::testing::Values(
-        Unreachable{"Refused", QString()},
-        Unreachable{"UnknownHost", "http://orvane-service.invalid/monitor/online.html"}),
+    ::testing::Values(Unreachable { "Refused", QString() },
+                      Unreachable { "UnknownHost",
+                                    "http://orvane-service.invalid/monitor/online.html" }),
     [](const ::testing::TestParamInfo<Unreachable> &info) { return info.param.name; });
 
 struct ServiceError
@@ -186,6 +199,11 @@ struct ServiceError
     int status;
     QByteArray reason;
 };
+
+void PrintTo(const ServiceError &error, std::ostream *out)
+{
+    *out << error.name;
+}
 
 class ServiceErrorPage : public EmbeddedBrowser, public ::testing::WithParamInterface<ServiceError>
 {
@@ -208,12 +226,10 @@ TEST_P(ServiceErrorPage, IsShownAsTheServiceSentIt)
     expectNoFurtherCompletion();
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, ServiceErrorPage,
-                         ::testing::Values(ServiceError{"NotFound", 404, "Not Found"},
-                                           ServiceError{"ServerError", 500,
-                                                        "Internal Server Error"}),
-                         [](const ::testing::TestParamInfo<ServiceError> &info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, ServiceErrorPage,
+    ::testing::Values(ServiceError { "NotFound", 404, "Not Found" },
+                      ServiceError { "ServerError", 500, "Internal Server Error" }),
+    [](const ::testing::TestParamInfo<ServiceError> &info) { return info.param.name; });
 
 } // namespace

@@ -5,10 +5,11 @@
 
 namespace {
 
+constexpr int redirectLimit = 5;
+
 bool isRedirect(int status)
 {
-    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307
-        || status == 308;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 } // namespace
@@ -38,9 +39,7 @@ void NetworkHeaderRequest::send()
     if (m_sent || !m_address.isValid())
         return;
     m_sent = true;
-    m_reply = m_network.get(QNetworkRequest(m_address));
-    QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply,
-                     [this] { keepHeadersAndStop(); });
+    get(m_address);
 }
 
 QString NetworkHeaderRequest::responseHeader(const QString &name) const
@@ -52,12 +51,45 @@ QString NetworkHeaderRequest::responseHeader(const QString &name) const
     return QString();
 }
 
+// Redirects are followed here rather than by the manager: each hop is then a request of its
+// own, which stops as soon as its headers are in.
+void NetworkHeaderRequest::get(const QUrl &address)
+{
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    m_reply = m_network.get(request);
+    QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply,
+                     [this] { keepHeadersAndStop(); });
+}
+
 void NetworkHeaderRequest::keepHeadersAndStop()
 {
-    m_headers = m_reply->rawHeaderPairs();
-    // The headers of a redirect are not the file's: the manager goes on to the new address,
-    // and the next response brings the headers wanted.
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!isRedirect(status) || !m_reply->hasRawHeader("Location"))
-        m_reply->abort();
+    QNetworkReply *reply = m_reply;
+    reply->abort();
+    const QUrl target = redirectTarget(*reply);
+    if (target.isValid()) {
+        ++m_redirects;
+        // Inside the reply's own signal: it goes once the signal has returned.
+        reply->deleteLater();
+        get(target);
+        return;
+    }
+    m_headers = reply->rawHeaderPairs();
+}
+
+// Followed like the manager's default: a few hops at most, never from https down to http.
+QUrl NetworkHeaderRequest::redirectTarget(const QNetworkReply &reply) const
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!isRedirect(status) || m_redirects >= redirectLimit)
+        return QUrl();
+    const QUrl target = reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
+    const bool downgrade = reply.url().scheme() == QLatin1String("https")
+        && target.scheme() != QLatin1String("https");
+    const bool web
+        = target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https");
+    if (!reply.hasRawHeader("Location") || downgrade || !web)
+        return QUrl();
+    return target;
 }

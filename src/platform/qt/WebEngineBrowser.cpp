@@ -27,6 +27,8 @@ WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
     options->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     // Our own error page takes the place of the engine's.
     options->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // Nothing shows a page's icon, so the service is not asked for one.
+    options->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     connect(page(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
     connect(page(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
     connect(this, &QWebEngineView::printFinished, this, &WebEngineBrowser::onPrintFinished);

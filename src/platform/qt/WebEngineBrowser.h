@@ -3,7 +3,6 @@
 #include "platform/Browser.h"
 
 #include <QWebEngineView>
-
 #include <functional>
 #include <memory>
 
