@@ -77,6 +77,8 @@ protected:
     WebEngineBrowser m_browser { "MainBrowser", nullptr, [this](QPrinter &printer, QWidget *) {
                                     printer.setOutputFormat(QPrinter::PdfFormat);
                                     printer.setOutputFileName(m_folder.filePath("printed.pdf"));
+                                    // Coarse, so that printing takes no time.
+                                    printer.setResolution(72);
                                     return true;
                                 } };
     QList<Completion> m_completions;

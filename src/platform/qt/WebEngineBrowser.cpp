@@ -56,7 +56,7 @@ void WebEngineBrowser::print()
 {
     if (m_printer)
         return;
-    auto printer = std::make_unique<QPrinter>();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_choosePrinter(*printer, this))
         return;
     m_printer = std::move(printer);
