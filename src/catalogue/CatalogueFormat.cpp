@@ -14,15 +14,18 @@ const QString reportPageExtension = QStringLiteral(".asp");
 
 constexpr int subscriptOutOfRange = 9;
 
-bool isDigits(const QString &text, int shortest, int longest)
+// The number written with the given count of ASCII digits, or -1.
+int readNumber(QStringView digits, int shortest, int longest)
 {
-    if (text.size() < shortest || text.size() > longest)
-        return false;
-    for (const QChar c : text) {
+    if (digits.size() < shortest || digits.size() > longest)
+        return -1;
+    int value = 0;
+    for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
     }
-    return true;
+    return value;
 }
 
 class EntryCollector : public DayReportVisitor
@@ -37,13 +40,18 @@ public:
 
 } // namespace
 
-QDate readCatalogueDate(const QString &text)
+QDate readCatalogueDate(QStringView text)
 {
-    const QStringList parts = text.split(QLatin1Char('/'));
-    if (parts.size() != 3 || !isDigits(parts[0], 4, 4) || !isDigits(parts[1], 1, 2)
-        || !isDigits(parts[2], 1, 2))
+    const qsizetype first = text.indexOf(u'/');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u'/', first + 1);
+    if (second < 0 || text.indexOf(u'/', second + 1) >= 0)
         return QDate();
-    return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    const int year = readNumber(text.first(first), 4, 4);
+    const int month = readNumber(text.sliced(first + 1, second - first - 1), 1, 2);
+    const int day = readNumber(text.sliced(second + 1), 1, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return QDate();
+    return QDate(year, month, day);
 }
 
 QStringList catalogueLines(const QByteArray &content)
@@ -89,17 +97,26 @@ CatalogueDay ReadCatalogueDay(const QString &line)
 {
     if (line.isEmpty())
         throw RuntimeError(subscriptOutOfRange);
-    const QStringList fields = line.split(fieldSeparator);
+    qsizetype separator = line.indexOf(fieldSeparator);
     CatalogueDay day;
-    day.DateField = fields[0];
-    const QStringList dateParts = day.DateField.split(QLatin1Char('/'));
-    if (dateParts.size() < 2)
+    day.DateField = line.left(separator);
+    const qsizetype firstSlash = day.DateField.indexOf(QLatin1Char('/'));
+    if (firstSlash < 0)
         throw RuntimeError(subscriptOutOfRange);
-    day.YearPart = dateParts[0];
-    day.MonthPart = dateParts[1];
+    const qsizetype secondSlash = day.DateField.indexOf(QLatin1Char('/'), firstSlash + 1);
+    day.YearPart = day.DateField.left(firstSlash);
+    day.MonthPart =
+        day.DateField.mid(firstSlash + 1, secondSlash < 0 ? -1 : secondSlash - firstSlash - 1);
     day.IsFree = day.DateField.contains(QLatin1Char('W'));
-    day.ReportDate = readCatalogueDate(QString(day.DateField).remove(QLatin1Char('W')));
-    day.Items = fields.mid(1, fields.size() - 2);
+    day.ReportDate = day.IsFree ? readCatalogueDate(QString(day.DateField).remove(QLatin1Char('W')))
+                                : readCatalogueDate(day.DateField);
+    // The items are the fields after the date that a separator ends; the last piece never is one.
+    while (separator >= 0) {
+        const qsizetype start = separator + fieldSeparator.size();
+        separator = line.indexOf(fieldSeparator, start);
+        if (separator >= 0)
+            day.Items.append(line.mid(start, separator - start));
+    }
     return day;
 }
 

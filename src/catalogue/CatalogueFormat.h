@@ -23,7 +23,7 @@ QStringList catalogueLines(const QByteArray &content);
 
 // A date written year first: four digits, "/", month, "/", day, e.g. 2004/11/05. Invalid when
 // the text is no calendar date.
-QDate readCatalogueDate(const QString &text);
+QDate readCatalogueDate(QStringView text);
 
 // Whether the line carries the stock-analysis marker anywhere.
 bool hasStockAnalysisMarker(const QString &line);

@@ -7,7 +7,6 @@
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
 #include "platform/LocalFiles.h"
-#include "platform/Platform.h"
 #include "platform/Pump.h"
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
@@ -126,11 +125,12 @@ QString archiveTag(const Comparison &comparing)
 
 } // namespace
 
-CatalogueTrees::CatalogueTrees(AppState &state, const Platform &platform, StatusLine &status,
-                               ErrorTrap &trap, StatusView &statusView, ReportTreeSink &recent,
-                               ReportTreeSink &archive)
+CatalogueTrees::CatalogueTrees(AppState &state, const LocalFiles &files, Pump &pump,
+                               StatusLine &status, ErrorTrap &trap, StatusView &statusView,
+                               ReportTreeSink &recent, ReportTreeSink &archive)
     : m_state(state)
-    , m_platform(platform)
+    , m_files(files)
+    , m_pump(pump)
     , m_status(status)
     , m_trap(trap)
     , m_statusView(statusView)
@@ -142,13 +142,13 @@ CatalogueTrees::CatalogueTrees(AppState &state, const Platform &platform, Status
 void CatalogueTrees::ReadIn7DayMenu()
 {
     ++m_recentReadings;
-    ReadingSteps steps(m_platform.pump, m_status, m_recentReadings);
+    ReadingSteps steps(m_pump, m_status, m_recentReadings);
     m_trap.trapErrors(QStringLiteral("ReadInRecentMenu"), [&](ErrorLine &) {
         try {
             steps.showStatus(QStringLiteral("Recent"));
             m_recent.clear();
             const QStringList lines = readCatalogue(
-                m_platform.files,
+                m_files,
                 CatalogueFiles::localPath(m_state.applicationFolder, CatalogueFiles::recentName));
             if (hasStockAnalysisMarker(lines.first()))
                 m_recent.addNode(0, {QStringLiteral("Stock Analysis"), ImgNode::RedFolder, {}});
@@ -173,7 +173,7 @@ void CatalogueTrees::ReadIn7DayMenu()
 void CatalogueTrees::ReadInArchiveMenu()
 {
     ++m_archiveReadings;
-    ReadingSteps steps(m_platform.pump, m_status, m_archiveReadings);
+    ReadingSteps steps(m_pump, m_status, m_archiveReadings);
     Comparison comparing;
     ErrorLine line = 0;
     try {
@@ -183,7 +183,7 @@ void CatalogueTrees::ReadInArchiveMenu()
         m_archive.clear();
         line = 120;
         const QStringList lines = readCatalogue(
-            m_platform.files,
+            m_files,
             CatalogueFiles::localPath(m_state.applicationFolder, CatalogueFiles::archiveName));
         line = 130;
         const int dayLines = lines.size() - 1;

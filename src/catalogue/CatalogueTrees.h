@@ -1,8 +1,9 @@
 #pragma once
 
 struct AppState;
-struct Platform;
 class ErrorTrap;
+class LocalFiles;
+class Pump;
 class ReportTreeSink;
 class StatusLine;
 class StatusView;
@@ -16,15 +17,17 @@ class CatalogueTrees
 {
 public:
     // The status view carries the archive's progress bar.
-    CatalogueTrees(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
-                   StatusView &statusView, ReportTreeSink &recent, ReportTreeSink &archive);
+    CatalogueTrees(AppState &state, const LocalFiles &files, Pump &pump, StatusLine &status,
+                   ErrorTrap &trap, StatusView &statusView, ReportTreeSink &recent,
+                   ReportTreeSink &archive);
 
     void ReadIn7DayMenu();
     void ReadInArchiveMenu();
 
 private:
     AppState &m_state;
-    const Platform &m_platform;
+    const LocalFiles &m_files;
+    Pump &m_pump;
     StatusLine &m_status;
     ErrorTrap &m_trap;
     StatusView &m_statusView;

@@ -63,7 +63,8 @@ struct WidgetTrees : ShellFixture
     QTreeWidget *TViewArchive = new QTreeWidget;
     TreeWidgetSink recentSink{TViewRecent};
     TreeWidgetSink archiveSink{TViewArchive};
-    CatalogueTrees trees{state, fake.bundle, status, trap, statusView, recentSink, archiveSink};
+    CatalogueTrees trees{state, fake.files, fake.pump, status, trap, statusView,
+                         recentSink, archiveSink};
 };
 
 TEST(TreeWidgets, HoldBothExampleTreesCollapsedWithTheirPictures)

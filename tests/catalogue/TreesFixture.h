@@ -21,7 +21,7 @@ struct TreesFixture : ShellFixture
 
     MemoryTreeSink recent;
     MemoryTreeSink archive;
-    CatalogueTrees trees{state, fake.bundle, status, trap, statusView, recent, archive};
+    CatalogueTrees trees{state, fake.files, fake.pump, status, trap, statusView, recent, archive};
 };
 
 // The recent file described with the catalogue format.

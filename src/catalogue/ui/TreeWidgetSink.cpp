@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int objectNotSet = 91;
+// Deleting this many nodes takes about a millisecond.
+constexpr int disposalBatch = 2000;
 
 QIcon picture(const QString &key)
 {
@@ -22,12 +24,32 @@ TreeWidgetSink::TreeWidgetSink(QTreeWidget *tree)
 {
     for (const QString &key : {ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder})
         m_imgNode.insert(key, picture(key));
+    QObject::connect(&m_disposal, &QTimer::timeout, [this] { deleteDiscardedBatch(); });
+}
+
+TreeWidgetSink::~TreeWidgetSink()
+{
+    qDeleteAll(m_discarded);
 }
 
 void TreeWidgetSink::clear()
 {
-    if (m_tree)
-        m_tree->clear();
+    if (!m_tree)
+        return;
+    m_discarded += m_tree->invisibleRootItem()->takeChildren();
+    if (!m_discarded.isEmpty())
+        m_disposal.start(0);
+}
+
+void TreeWidgetSink::deleteDiscardedBatch()
+{
+    for (int deleted = 0; deleted < disposalBatch && !m_discarded.isEmpty(); ++deleted) {
+        QTreeWidgetItem *item = m_discarded.takeLast();
+        m_discarded += item->takeChildren();
+        delete item;
+    }
+    if (m_discarded.isEmpty())
+        m_disposal.stop();
 }
 
 void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)

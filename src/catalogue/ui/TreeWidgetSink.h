@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -17,7 +19,10 @@ class TreeWidgetSink : public ReportTreeSink
 {
 public:
     explicit TreeWidgetSink(QTreeWidget *tree);
+    ~TreeWidgetSink() override;
 
+    // The widget is empty at once; the old nodes are deleted a batch at a time in later event
+    // rounds, since deleting a tree of the archive's size in one go would freeze the window.
     void clear() override;
     // Fails with "Object variable or With block variable not set" when the level's parent is
     // missing.
@@ -27,6 +32,10 @@ public:
     static QString fullPath(const QTreeWidgetItem *item);
 
 private:
+    void deleteDiscardedBatch();
+
     QPointer<QTreeWidget> m_tree;
     QHash<QString, QIcon> m_imgNode;
+    QList<QTreeWidgetItem *> m_discarded;
+    QTimer m_disposal;
 };
