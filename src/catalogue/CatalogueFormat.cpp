@@ -1,7 +1,5 @@
 #include "catalogue/CatalogueFormat.h"
 
-#include "catalogue/DayReportVisitor.h"
-#include "catalogue/ReportKindTable.h"
 #include "catalogue/Windows1252.h"
 #include "shell/RuntimeError.h"
 
@@ -28,12 +26,11 @@ int readNumber(QStringView digits, int shortest, int longest)
     return value;
 }
 
-class EntryCollector : public DayReportVisitor
+struct EntryCollector
 {
-public:
-    void beforeItem() override { }
-    void beforeComparison() override { }
-    void reportFound(const ReportKind &entry) override { entries.append(entry); }
+    void beforeItem() { }
+    void beforeComparison() { }
+    void reportFound(const ReportKind &entry) { entries.append(entry); }
 
     QList<ReportKind> entries;
 };
@@ -120,25 +117,14 @@ CatalogueDay ReadCatalogueDay(const QString &line)
     return day;
 }
 
+bool namesReportPage(const QString &item)
+{
+    return item.contains(reportPageExtension);
+}
+
 QList<ReportKind> ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table)
 {
     EntryCollector collector;
     ResolveDayReports(day, table, collector);
     return collector.entries;
-}
-
-void ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table,
-                       DayReportVisitor &visitor)
-{
-    for (const QString &item : day.Items) {
-        visitor.beforeItem();
-        if (!item.contains(reportPageExtension))
-            continue;
-        for (int slot = 0; slot < ReportKindTable::SlotCount; ++slot) {
-            const std::optional<ReportKind> &kind = table.slot(slot);
-            visitor.beforeComparison();
-            if (kind && kind->FileName == item)
-                visitor.reportFound({item, kind->Title});
-        }
-    }
 }

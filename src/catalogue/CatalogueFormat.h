@@ -3,15 +3,13 @@
 #include "catalogue/CatalogueDay.h"
 #include "catalogue/CatalogueHeader.h"
 #include "catalogue/ReportKind.h"
+#include "catalogue/ReportKindTable.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
 #include <functional>
-
-class DayReportVisitor;
-class ReportKindTable;
 
 // The catalogue files: a header line naming the report kinds, then one line per day, fields
 // separated by "||", lines by CR LF. Failures are run-time errors; callers keep what they stored
@@ -39,8 +37,28 @@ void StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
 // Fails on an empty line and on a date field without a month part.
 CatalogueDay ReadCatalogueDay(const QString &line);
 
+// Whether a day's item names a report page, and so is looked up in the report-kind table.
+bool namesReportPage(const QString &item);
+
 // For each item naming a report page, one entry per slot holding that file name exactly, in
 // item order and then slot order.
 QList<ReportKind> ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table);
-void ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table,
-                       DayReportVisitor &visitor);
+
+// The same, step by step: `steps` has beforeItem(), beforeComparison() (before each slot is
+// compared with an item naming a report page) and reportFound(entry); any of them may throw to
+// end the resolving. The table is read as it stands at each comparison.
+template<typename Steps>
+void ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table, Steps &steps)
+{
+    for (const QString &item : day.Items) {
+        steps.beforeItem();
+        if (!namesReportPage(item))
+            continue;
+        for (int slot = 0; slot < ReportKindTable::SlotCount; ++slot) {
+            steps.beforeComparison();
+            const std::optional<ReportKind> &kind = table.slot(slot);
+            if (kind && kind->FileName == item)
+                steps.reportFound(ReportKind{item, kind->Title});
+        }
+    }
+}

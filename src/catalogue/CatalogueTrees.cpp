@@ -2,7 +2,6 @@
 
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueFormat.h"
-#include "catalogue/DayReportVisitor.h"
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
@@ -73,7 +72,7 @@ private:
 };
 
 // Adds a day's reports under its node, yielding before each item and each slot comparison.
-class ReportNodeAdder : public DayReportVisitor
+class ReportNodeAdder
 {
 public:
     // The comparison goes to the reading's error report when it names one.
@@ -85,9 +84,9 @@ public:
     {
     }
 
-    void beforeItem() override { m_steps.pause(); }
-    void beforeComparison() override { m_steps.pause(); }
-    void reportFound(const ReportKind &entry) override
+    void beforeItem() { m_steps.pause(); }
+    void beforeComparison() { m_steps.pause(); }
+    void reportFound(const ReportKind &entry)
     {
         try {
             m_sink.addNode(m_level, {entry.Title, ImgNode::Note, {}});
