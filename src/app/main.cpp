@@ -8,11 +8,15 @@
 #include "platform/qt/KeychainCredentialStore.h"
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
+#include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkHttpSender.h"
+#include "platform/qt/NetworkUrlDownloader.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/StandardSpecialFolders.h"
 #include "platform/qt/SystemClock.h"
+#include "platform/qt/SystemProxyNetwork.h"
 #include "platform/qt/SystemTrayIcon.h"
+#include "platform/qt/WebEngineBrowser.h"
 #include "platform/qt/WidgetMessageBox.h"
 #include "shell/AccountStore.h"
 #include "shell/AppConfig.h"
@@ -29,6 +33,9 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <memory>
 
 namespace {
@@ -72,6 +79,12 @@ AppConfig configure(const OrvaneApplication &app, bool *ok)
 
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_UNIX
+    // The embedded browser's sandbox refuses to run for the administrator.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OrvaneApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Maravel LLC"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
@@ -98,8 +111,12 @@ int main(int argc, char **argv)
     DiskFiles files;
     StandardSpecialFolders specialFolders;
     SystemTrayIcon tray(QApplication::windowIcon(), QStringLiteral("Maravel Market Reports"));
+    SystemProxyNetwork network;
+    NetworkUrlDownloader downloader(network);
+    NetworkHeaderRequestFactory headerRequests(network);
     const Platform platform{settings,   credentials, messages, clock,          pump, instance,
-                            connection, launcher,    files,    specialFolders, tray};
+                            connection, launcher,    files,    specialFolders, tray, downloader,
+                            headerRequests};
 
     AppState state;
     state.applicationFolder = config.applicationFolder;
@@ -109,7 +126,7 @@ int main(int argc, char **argv)
     ErrorTrap trap(state.lastError, status);
     std::unique_ptr<OrvaneMain> mainWindow;
     HostSystemProbe systemProbe(connection);
-    NetworkHttpSender http;
+    NetworkHttpSender http(network);
     ErrorMessageLauncher errorWindow(state, platform, systemProbe, http, [&mainWindow] {
         if (mainWindow)
             mainWindow->close();
@@ -121,7 +138,9 @@ int main(int argc, char **argv)
 
     AccountStore accounts(settings, credentials, messages, trap);
     OrvaneIntro intro(state, platform, accounts, trap, [&] {
-        mainWindow = std::make_unique<OrvaneMain>(state, platform, status, trap, accounts);
+        auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+        mainWindow = std::make_unique<OrvaneMain>(state, platform, status, trap, accounts,
+                                                  *mainBrowser, mainBrowser);
         mainWindow->load();
     });
     if (!intro.start())

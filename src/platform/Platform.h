@@ -2,6 +2,7 @@
 
 class Clock;
 class ConnectionState;
+class HeaderRequestFactory;
 class CredentialStore;
 class InstanceLock;
 class LocalFiles;
@@ -11,6 +12,7 @@ class Pump;
 class SettingsStore;
 class SpecialFolders;
 class TrayIcon;
+class UrlDownloader;
 
 // The platform services, owned by main (or a test) and handed to the parts that need them.
 struct Platform
@@ -26,4 +28,6 @@ struct Platform
     LocalFiles &files;
     SpecialFolders &specialFolders;
     TrayIcon &tray;
+    UrlDownloader &downloader;
+    HeaderRequestFactory &headerRequests;
 };

@@ -7,8 +7,10 @@
 #include "FakeProcessLauncher.h"
 #include "FakePump.h"
 #include "MemoryCredentialStore.h"
+#include "FakeHeaderRequestFactory.h"
 #include "FakeSpecialFolders.h"
 #include "FakeTrayIcon.h"
+#include "FakeUrlDownloader.h"
 #include "MemoryFiles.h"
 #include "MemorySettingsStore.h"
 #include "platform/Platform.h"
@@ -27,7 +29,10 @@ struct FakePlatform
     MemoryFiles files;
     FakeSpecialFolders specialFolders;
     FakeTrayIcon tray;
+    FakeUrlDownloader downloader{files};
+    FakeHeaderRequestFactory headerRequests;
 
-    Platform bundle{settings, credentials, messages, clock,          pump,  instance,
-                    connection, launcher,  files,    specialFolders, tray};
+    Platform bundle{settings,   credentials, messages, clock,          pump, instance,
+                    connection, launcher,    files,    specialFolders, tray, downloader,
+                    headerRequests};
 };

@@ -1,3 +1,4 @@
+#include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "shell/ui/MainCanvas.h"
 #include "shell/ui/MainMenus.h"
@@ -26,7 +27,8 @@ struct MainFixture : ShellFixture
     OrvaneMain &window()
     {
         if (!main)
-            main = std::make_unique<OrvaneMain>(state, fake.bundle, status, trap, accounts);
+            main = std::make_unique<OrvaneMain>(state, fake.bundle, status, trap, accounts,
+                                                browser, new QWidget);
         return *main;
     }
 
@@ -36,6 +38,7 @@ struct MainFixture : ShellFixture
                             QStringLiteral("Complete"));
     }
 
+    RecordingBrowser browser;
     std::unique_ptr<OrvaneMain> main;
 };
 

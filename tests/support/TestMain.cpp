@@ -23,6 +23,12 @@ int main(int argc, char **argv)
         qputenv(variable, home.filePath(QString::fromLatin1(variable)).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
 
+    // Widget tests run without a display, and the embedded browser's sandbox refuses to run for
+    // the administrator.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
     // Texts with dates and numbers are checked in one fixed locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TestApplication app(argc, argv);

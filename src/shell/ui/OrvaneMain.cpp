@@ -1,6 +1,7 @@
 #include "shell/ui/OrvaneMain.h"
 
 #include "dialogs/ui/AccountDialogs.h"
+#include "platform/Browser.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/TrayIcon.h"
@@ -43,13 +44,15 @@ const QString updateInProgressText = QStringLiteral(
 } // namespace
 
 OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &status,
-                       ErrorTrap &trap, AccountStore &accounts, QWidget *parent)
+                       ErrorTrap &trap, AccountStore &accounts, Browser &browser,
+                       QWidget *readingPane, QWidget *parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_platform(platform)
     , m_status(status)
     , m_trap(trap)
     , m_accounts(accounts)
+    , m_browser(browser)
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
@@ -59,10 +62,19 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
     , m_timerLoadFiles(makeTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(makeTimer(this, "NewVersionTimer", 5000))
     , m_timer1(makeTimer(this, "Timer1", 30000))
+    , m_recentSink(m_canvas->recentTree())
+    , m_archiveSink(m_canvas->archiveTree())
+    , m_trees(state, platform.files, platform.pump, status, trap, *m_statusStrip, m_recentSink,
+              m_archiveSink)
+    , m_folders(state, platform.files, platform.messages, platform.specialFolders, trap)
+    , m_probe(platform.headerRequests, platform.pump, platform.clock)
+    , m_firstLoad(state, platform.files, accounts, m_folders, m_probe, platform.downloader,
+                  m_trees, trap, *this)
 {
     setObjectName(QStringLiteral("OrvaneMain"));
     setWindowTitle(QStringLiteral("Orvane Market Report and Alert Software from Maravel"));
     setCentralWidget(m_canvas);
+    m_canvas->setReadingPane(readingPane);
     m_canvas->apply(m_layout);
     resize(twips(11205), twips(9600));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -100,6 +112,8 @@ void OrvaneMain::connectMenus()
             &OrvaneMain::fullScreenToggled);
     connect(m_menus->action(QStringLiteral("AlwaysOnTop")), &QAction::triggered, this,
             &OrvaneMain::alwaysOnTopToggled);
+    on("PrintMainBrowser", &OrvaneMain::printMainBrowser);
+    connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
     connect(m_canvas->maximiseButton(), &PictureButton::clicked, this, &OrvaneMain::maximiseBrowser);
     connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
             &OrvaneMain::normaliseBrowser);
@@ -142,9 +156,14 @@ void OrvaneMain::initProgressBar()
     m_statusStrip->setProgressVisible(false);
 }
 
-// The reading pane arrives with the web facilities; until then nothing is shown in it.
-void OrvaneMain::navigateMainBrowser(const QString &)
+void OrvaneMain::navigateMainBrowser(const QString &address)
 {
+    m_browser.Navigate(address);
+}
+
+void OrvaneMain::printMainBrowser()
+{
+    m_browser.print();
 }
 
 void OrvaneMain::colourFrameCorners()
@@ -358,10 +377,9 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
         QApplication::setQuitOnLastWindowClosed(true);
 }
 
-// The first catalogue load arrives with the catalogue synchronisation; it disables its timer.
 void OrvaneMain::TimerLoadFiles_Timer()
 {
-    m_timerLoadFiles->stop();
+    m_firstLoad.TimerLoadFiles_Timer();
 }
 
 // The update check arrives with the software update; it disables its timer.

@@ -4,6 +4,12 @@
 #include "shell/MainLayout.h"
 #include "shell/TrayRules.h"
 
+#include "catalogue/CatalogueTrees.h"
+#include "catalogue/ui/TreeWidgetSink.h"
+#include "shell/FolderHelpers.h"
+#include "sync/FirstLoad.h"
+#include "sync/ServerTimeStamp.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -12,6 +18,7 @@ struct AppState;
 struct Platform;
 class AccountDialogs;
 class AccountStore;
+class Browser;
 class ErrorTrap;
 class MainCanvas;
 class MainMenus;
@@ -27,8 +34,10 @@ class OrvaneMain : public QMainWindow, public MainFormView
     Q_OBJECT
 
 public:
+    // `readingPane` is the widget that shows `browser`'s pages; the window takes it over.
     OrvaneMain(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
-               AccountStore &accounts, QWidget *parent = nullptr);
+               AccountStore &accounts, Browser &browser, QWidget *readingPane,
+               QWidget *parent = nullptr);
     ~OrvaneMain() override;
 
     // Runs the load, then completes the show request that started it.
@@ -69,6 +78,7 @@ protected:
 
 private:
     void connectMenus();
+    void printMainBrowser();
     void showProgramInTray();
     void trayAction(TrayRules::MouseAction action);
     void maximiseBrowser();
@@ -91,6 +101,7 @@ private:
     StatusLine &m_status;
     ErrorTrap &m_trap;
     AccountStore &m_accounts;
+    Browser &m_browser;
     MainFormFlags m_flags;
     MainLayout m_layout;
     bool m_endingNow = false;
@@ -103,4 +114,11 @@ private:
     QTimer *m_timerLoadFiles;
     QTimer *m_newVersionTimer;
     QTimer *m_timer1;
+
+    TreeWidgetSink m_recentSink;
+    TreeWidgetSink m_archiveSink;
+    CatalogueTrees m_trees;
+    FolderHelpers m_folders;
+    TimeStampProbe m_probe;
+    FirstLoad m_firstLoad;
 };
