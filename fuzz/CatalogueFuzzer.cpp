@@ -4,6 +4,7 @@
 // (a crash, a hang, undefined behaviour, another exception) is a finding.
 
 #include "catalogue/CatalogueFormat.h"
+#include "catalogue/CatalogueLines.h"
 #include "catalogue/ReportKindTable.h"
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
@@ -16,21 +17,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QStringList lines = catalogueLines(
+    CatalogueLines lines(
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    if (lines.isEmpty())
+    const qsizetype count = lines.count();
+    if (lines.atEnd())
         return 0;
     ReportKindTable table;
     try {
-        StoreReportKinds(ReadCatalogueHeader(lines.first()), table);
+        StoreReportKinds(ReadCatalogueHeader(lines.next()), table);
     } catch (const RuntimeError &) {
     }
     if (table.slot(0))
         __builtin_trap();
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    qsizetype read = 1;
+    for (; !lines.atEnd(); ++read) {
         try {
-            const CatalogueDay day = ReadCatalogueDay(lines[i]);
+            const CatalogueDay day = ReadCatalogueDay(lines.next());
             ReportNodeTexts::yearNode(day);
             ReportNodeTexts::monthNode(day, locale);
             ReportNodeTexts::dayNode(day, locale);
@@ -41,5 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         } catch (const RuntimeError &) {
         }
     }
+    // The archive's progress bar counts on knowing the lines before reading them.
+    if (read != count)
+        __builtin_trap();
     return 0;
 }

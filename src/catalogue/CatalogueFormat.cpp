@@ -1,12 +1,10 @@
 #include "catalogue/CatalogueFormat.h"
 
-#include "catalogue/Windows1252.h"
 #include "shell/RuntimeError.h"
 
 namespace {
 
 const QString fieldSeparator = QStringLiteral("||");
-const QString lineBreak = QStringLiteral("\r\n");
 const QString stockAnalysisMarker = QStringLiteral("STOCK_ANALYSIS");
 const QString reportPageExtension = QStringLiteral(".asp");
 
@@ -49,16 +47,6 @@ QDate readCatalogueDate(QStringView text)
     if (year < 0 || month < 0 || day < 0)
         return QDate();
     return QDate(year, month, day);
-}
-
-QStringList catalogueLines(const QByteArray &content)
-{
-    if (content.isEmpty())
-        return {};
-    QStringList lines = decodeWindows1252(content).split(lineBreak);
-    if (content.endsWith("\r\n"))
-        lines.removeLast();
-    return lines;
 }
 
 bool hasStockAnalysisMarker(const QString &line)

@@ -5,7 +5,6 @@
 #include "catalogue/ReportKind.h"
 #include "catalogue/ReportKindTable.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -14,10 +13,6 @@
 // The catalogue files: a header line naming the report kinds, then one line per day, fields
 // separated by "||", lines by CR LF. Failures are run-time errors; callers keep what they stored
 // and built before one.
-
-// The file's lines, decoded. One line break after the last line ends the file; an empty file
-// has no lines.
-QStringList catalogueLines(const QByteArray &content);
 
 // A date written year first: four digits, "/", month, "/", day, e.g. 2004/11/05. Invalid when
 // the text is no calendar date.

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueFormat.h"
+#include "catalogue/CatalogueLines.h"
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
@@ -105,13 +106,14 @@ private:
     Comparison *m_comparing;
 };
 
-QStringList readCatalogue(const LocalFiles &files, const QString &path)
+// The file's lines; fails when it cannot be read or has no header line.
+CatalogueLines readCatalogue(const LocalFiles &files, const QString &path)
 {
     const std::optional<QByteArray> content = files.read(path);
     if (!content)
         throw RuntimeError(files.exists(path) ? pathFileAccessError : fileNotFound);
-    const QStringList lines = catalogueLines(*content);
-    if (lines.isEmpty())
+    CatalogueLines lines(*content);
+    if (lines.atEnd())
         throw RuntimeError(inputPastEndOfFile);
     return lines;
 }
@@ -146,17 +148,18 @@ void CatalogueTrees::ReadIn7DayMenu()
         try {
             steps.showStatus(QStringLiteral("Recent"));
             m_recent.clear();
-            const QStringList lines = readCatalogue(
+            CatalogueLines lines = readCatalogue(
                 m_files,
                 CatalogueFiles::localPath(m_state.applicationFolder, CatalogueFiles::recentName));
-            if (hasStockAnalysisMarker(lines.first()))
+            const QString header = lines.next();
+            if (hasStockAnalysisMarker(header))
                 m_recent.addNode(0, {QStringLiteral("Stock Analysis"), ImgNode::RedFolder, {}});
-            StoreReportKinds(ReadCatalogueHeader(lines.first()), m_state.reportKinds,
+            StoreReportKinds(ReadCatalogueHeader(header), m_state.reportKinds,
                              [&] { steps.pause(); });
             const QLocale locale;
-            for (int i = 1; i < lines.size(); ++i) {
+            while (!lines.atEnd()) {
                 steps.pause();
-                const QString &line = lines[i];
+                const QString line = lines.next();
                 steps.pause();
                 const CatalogueDay day = ReadCatalogueDay(line);
                 m_recent.addNode(0, ReportNodeTexts::dayNode(day, locale));
@@ -181,14 +184,14 @@ void CatalogueTrees::ReadInArchiveMenu()
         line = 110;
         m_archive.clear();
         line = 120;
-        const QStringList lines = readCatalogue(
+        CatalogueLines lines = readCatalogue(
             m_files,
             CatalogueFiles::localPath(m_state.applicationFolder, CatalogueFiles::archiveName));
         line = 130;
-        const int dayLines = lines.size() - 1;
+        const int dayLines = int(lines.count() - 1);
         m_statusView.setProgressMaximum(dayLines);
         line = 140;
-        const CatalogueHeader header = ReadCatalogueHeader(lines.first());
+        const CatalogueHeader header = ReadCatalogueHeader(lines.next());
         line = 150;
         StoreReportKinds(header, m_state.reportKinds, [&] { steps.pause(); });
         line = 160;
@@ -198,7 +201,7 @@ void CatalogueTrees::ReadInArchiveMenu()
         for (int j = 1; j <= dayLines; ++j) {
             line = 170;
             steps.pause();
-            const CatalogueDay day = ReadCatalogueDay(lines[j]);
+            const CatalogueDay day = ReadCatalogueDay(lines.next());
             line = 180;
             const bool yearAdded = j == 1 || day.YearPart != previousYear;
             if (yearAdded)

@@ -1,5 +1,6 @@
 #include "QtPrinting.h"
 #include "catalogue/CatalogueFormat.h"
+#include "catalogue/CatalogueLines.h"
 #include "catalogue/ReportKindTable.h"
 #include "catalogue/Windows1252.h"
 #include "shell/RuntimeError.h"
@@ -13,6 +14,15 @@ namespace {
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+QStringList readAll(const QByteArray &content)
+{
+    CatalogueLines lines(content);
+    QStringList all;
+    while (!lines.atEnd())
+        all << lines.next();
+    return all;
 }
 
 int failureNumber(const std::function<void()> &step)
@@ -192,6 +202,7 @@ TEST(CatalogueText, OneLineBreakAfterTheLastLineEndsTheFile)
         {"H||\r\nD1||\r\nD2||\r\n", {"H||", "D1||", "D2||"}},
         {"H||\r\nD1||\r\n\r\n", {"H||", "D1||", ""}},
         {"H||\r\n\r\nD2||", {"H||", "", "D2||"}},
+        {"H||\r\r\n\nD1||", {"H||\r", "\nD1||"}},
         {"\r\n", {""}},
         {"", {}},
         // Lines end at CR LF only.
@@ -199,7 +210,8 @@ TEST(CatalogueText, OneLineBreakAfterTheLastLineEndsTheFile)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.content.toStdString());
-        EXPECT_EQ(catalogueLines(c.content), c.lines);
+        EXPECT_EQ(readAll(c.content), c.lines);
+        EXPECT_EQ(CatalogueLines(c.content).count(), c.lines.size());
     }
 }
 
@@ -212,6 +224,7 @@ TEST(CatalogueText, IsReadAsWindows1252)
     EXPECT_EQ(decodeWindows1252("\x81\x8D\x8F\x90\x9D"),
               QStringView(u"\u0081\u008D\u008F\u0090\u009D"));
     EXPECT_EQ(decodeWindows1252(QByteArray("a\0b", 3)), QStringView(u"a\u0000b", 3));
+    EXPECT_EQ(readAll("H||\x80,\x93||\r\n"), QStringList({text("H||€,“||")}));
 }
 
 } // namespace

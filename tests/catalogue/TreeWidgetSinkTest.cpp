@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -126,9 +127,13 @@ TEST(TreeWidgets, ClicksAndARestartDuringTheBuildSeeWholeNodesOnly)
     EXPECT_GT(waits, 250);
     EXPECT_EQ(outline(*w.TViewArchive), exampleArchiveTree);
     EXPECT_EQ(w.errorWindow.opened, 0);
-    EXPECT_FALSE(clickedPaths.isEmpty());
+    // Every click found a node of the finished tree, all of whose texts were in place.
+    QSet<QString> finishedPaths;
+    for (QTreeWidgetItemIterator it(w.TViewArchive); *it; ++it)
+        finishedPaths.insert(TreeWidgetSink::fullPath(*it));
+    EXPECT_GT(clickedPaths.size(), 100);
     for (const QString &path : clickedPaths)
-        EXPECT_FALSE(path.section(QLatin1Char('\\'), -1).isEmpty()) << path.toStdString();
+        EXPECT_TRUE(finishedPaths.contains(path)) << path.toStdString();
 }
 
 TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)
