@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int yieldSliceMs = 8;
+// Reading the clock costs more than a loop step; look at it only every so many calls.
+constexpr int callsPerClockLook = 64;
 constexpr int predicatePollMs = 10;
 
 } // namespace
@@ -19,6 +21,9 @@ EventLoopPump::EventLoopPump()
 
 void EventLoopPump::yield()
 {
+    if (++m_callsSinceClockLook < callsPerClockLook)
+        return;
+    m_callsSinceClockLook = 0;
     if (m_sinceYield.elapsed() < yieldSliceMs)
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -17,4 +17,5 @@ public:
 
 private:
     QElapsedTimer m_sinceYield;
+    int m_callsSinceClockLook = 0;
 };

@@ -13,6 +13,8 @@ QColor qColor(const Rgb &colour)
 
 void setTextColour(QLabel *label, const QColor &colour)
 {
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
