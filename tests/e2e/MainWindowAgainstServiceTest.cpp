@@ -1,0 +1,120 @@
+#include "../service/ServiceFixture.h"
+#include "CountingErrorWindow.h"
+#include "FakeInstanceLock.h"
+#include "FakeMessageBox.h"
+#include "FakeSpecialFolders.h"
+#include "FakeTrayIcon.h"
+#include "MemoryCredentialStore.h"
+#include "platform/Platform.h"
+#include "platform/qt/DesktopProcessLauncher.h"
+#include "platform/qt/DiskFiles.h"
+#include "platform/qt/EventLoopPump.h"
+#include "platform/qt/NetworkConnectionState.h"
+#include "platform/qt/NetworkHeaderRequestFactory.h"
+#include "platform/qt/NetworkUrlDownloader.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/SystemClock.h"
+#include "platform/qt/SystemProxyNetwork.h"
+#include "platform/qt/WebEngineBrowser.h"
+#include "shell/AccountStore.h"
+#include "shell/AppState.h"
+#include "shell/ErrorTrap.h"
+#include "shell/StatusLine.h"
+#include "shell/ui/MainCanvas.h"
+#include "shell/ui/OrvaneMain.h"
+#include "shell/ui/StatusStrip.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+// Real waits, twenty times shorter: the service answers on this machine within them.
+class QuickPump : public EventLoopPump
+{
+public:
+    void waitFor(int milliseconds) override { EventLoopPump::waitFor(milliseconds / 20); }
+};
+
+// The real main window, with the real browser, files and network, against a live demo
+// service. Only what would need a person (message boxes, the keychain, the tray) is faked.
+class MainWindowAgainstService : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        ASSERT_TRUE(m_appFolder.isValid());
+        QDir().mkpath(m_appFolder.filePath(QStringLiteral("local")));
+        QFile page(m_appFolder.filePath(QStringLiteral("local/online.html")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body>Start page</body></html>");
+        page.close();
+        // Which start page shows depends on this machine's connection.
+        QFile::copy(page.fileName(), m_appFolder.filePath(QStringLiteral("local/offline.html")));
+
+        state.applicationFolder = m_appFolder.path();
+        state.serviceBaseUrl = QString::fromStdString(baseUrl());
+        settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
+                       QStringLiteral("Complete"));
+        trap.attachWindow(&errorWindow);
+    }
+
+    QTemporaryDir m_appFolder;
+    QTemporaryDir m_settingsFolder;
+    QtSettingsStore settings{m_settingsFolder.filePath(QStringLiteral("Orvane.conf"))};
+    MemoryCredentialStore credentials;
+    FakeMessageBox messages;
+    SystemClock clock;
+    QuickPump pump;
+    FakeInstanceLock instance;
+    NetworkConnectionState connection;
+    DesktopProcessLauncher launcher;
+    DiskFiles files;
+    FakeSpecialFolders specialFolders;
+    FakeTrayIcon tray;
+    SystemProxyNetwork network;
+    NetworkUrlDownloader downloader{network};
+    NetworkHeaderRequestFactory headerRequests{network};
+    Platform platform{settings,   credentials, messages, clock,          pump, instance,
+                      connection, launcher,    files,    specialFolders, tray, downloader,
+                      headerRequests};
+    AppState state;
+    StatusLine status{connection, messages};
+    ErrorTrap trap{state.lastError, status};
+    CountingErrorWindow errorWindow;
+    AccountStore accounts{settings, credentials, messages, trap};
+};
+
+TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
+{
+    auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+    OrvaneMain main(state, platform, status, trap, accounts, *browser, browser);
+    main.load();
+    ASSERT_TRUE(main.isVisible());
+
+    QTreeWidget *recent = main.canvas().recentTree();
+    QTreeWidget *archive = main.canvas().archiveTree();
+    EXPECT_TRUE(pump.waitUntil(
+        [&] {
+            return recent->topLevelItemCount() > 0 && archive->topLevelItemCount() > 0
+                   && main.statusStrip().statusText() == QStringLiteral("Orvane Ready...")
+                   && browser->LocationURL().contains(QStringLiteral("/local/"));
+        },
+        30000))
+        << qPrintable(browser->LocationURL());
+
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine + QLatin1Char(' ')
+                                                   + state.lastError.LastErrorDescription);
+    EXPECT_FALSE(main.timerLoadFiles().isActive());
+    EXPECT_TRUE(QFile::exists(m_appFolder.filePath(QStringLiteral("TreeViewArchive.txt"))));
+    EXPECT_TRUE(QFile::exists(m_appFolder.filePath(QStringLiteral("Time.dmf"))));
+    EXPECT_TRUE(tray.shown);
+    // The minimum size is in place once the first load has run.
+    EXPECT_GE(main.minimumSize().width(), 600);
+}
+
+} // namespace
