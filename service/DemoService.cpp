@@ -44,9 +44,9 @@ bool DemoService::prepare(QString &error)
         error = QString::fromStdString(keyError);
         return false;
     }
-    if (!VersionChannel::isValidVersion(m_options.version)) {
+    if (!VersionChannel::isValidVersion(m_options.offeredVersion)) {
         error = QStringLiteral("the version \"%1\" is not digits separated by dots")
-                    .arg(m_options.version);
+                    .arg(m_options.offeredVersion);
         return false;
     }
     if (!m_options.dataFolder.isEmpty() && !QFileInfo(m_options.dataFolder).isDir()) {
@@ -102,7 +102,7 @@ bool DemoService::start(QString &error)
               .arg(m_port)
         : m_options.publicUrl;
 
-    m_version = std::make_unique<VersionChannel>(m_options.version,
+    m_version = std::make_unique<VersionChannel>(m_options.offeredVersion,
                                                  m_baseUrl + QLatin1String(MonitorRoutes::InstallerPath));
     m_files = std::make_unique<MonitorFiles>(*m_catalogue, *m_version, m_options.dataFolder);
     installHandlers();
@@ -135,9 +135,12 @@ void DemoService::installHandlers()
                 ? httplib::Server::HandlerResponse::Handled
                 : httplib::Server::HandlerResponse::Unhandled;
         });
+    // The post-routing handler sees every answer just before it goes out, so a client finds
+    // its request in the log as soon as it has the answer.
     server.set_post_routing_handler(
         [this](const httplib::Request &request, httplib::Response &response) {
             m_faults->applyBodyFault(request, response);
+            m_log->record(request, response.status);
         });
     // An error that no handler described gets a short neutral page; unknown addresses get the
     // neutral "Not found".
@@ -157,9 +160,6 @@ void DemoService::installHandlers()
             Replies::page(response, 500, Replies::statusText(500),
                           QStringLiteral("The service failed to answer this request."));
         });
-    server.set_logger([this](const httplib::Request &request, const httplib::Response &response) {
-        m_log->record(request, response.status);
-    });
     server.setRefusalObserver(
         [this](const std::string &remoteAddress, int status) {
             m_log->recordRefusal(remoteAddress, status);

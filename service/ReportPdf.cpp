@@ -16,7 +16,7 @@ constexpr PdfDocument::Colour Down {0.70, 0.15, 0.12};
 constexpr double Left = 56;
 constexpr double Right = PdfDocument::PageWidth - 56;
 
-double drawChart(PdfDocument &pdf, const ReportContent &content, double top)
+void drawChart(PdfDocument &pdf, const ReportContent &content, double top)
 {
     constexpr double Height = 150;
     pdf.text(Left, top + 10, 10, false, Grey, content.chartCaption);
@@ -33,7 +33,6 @@ double drawChart(PdfDocument &pdf, const ReportContent &content, double top)
         pdf.line(Left + 5 + step * static_cast<double>(i - 1), y(i - 1),
                  Left + 5 + step * static_cast<double>(i), y(i), 1.8, Orange);
     }
-    return base + 20;
 }
 
 } // namespace

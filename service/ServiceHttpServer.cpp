@@ -57,13 +57,13 @@ bool ServiceHttpServer::serve(socket_t socket)
             + (lineTooLong ? " URI Too Long" : " Request Header Fields Too Large")
             + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
             + std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
-        stream.write(answer.data(), answer.size());
         if (m_refusalObserver) {
             std::string ip;
             int port = 0;
             stream.get_remote_ip_and_port(ip, port);
             m_refusalObserver(ip, status);
         }
+        stream.write(answer.data(), answer.size());
         drain(socket);
         return false;
     }

@@ -18,7 +18,8 @@ struct ServiceOptions
     QString tokenKeyFile;
     // Accounts, error reports and messages.
     QString stateFolder;
-    QString version = QStringLiteral("1.10.1001");
+    // The version of Orvane offered in the version file.
+    QString offeredVersion = QStringLiteral("1.10.1001");
     // Scheme, host and port by which clients reach the service, for the installer address;
     // empty means http://<bind address>:<port>, with 127.0.0.1 for an any-address bind.
     QString publicUrl;

@@ -43,9 +43,9 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
                                    QStringLiteral("Folder for accounts, error reports and "
                                                   "messages."),
                                    QStringLiteral("DIR"));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("The version the service offers."),
-                                     QStringLiteral("VERSION"), options.version);
+    const QCommandLineOption version(QStringLiteral("offer-version"),
+                                     QStringLiteral("The version of Orvane the service offers."),
+                                     QStringLiteral("VERSION"), options.offeredVersion);
     const QCommandLineOption publicUrl(QStringLiteral("public-url"),
                                        QStringLiteral("How clients reach the service, for the "
                                                       "installer address."),
@@ -65,7 +65,7 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
     options.bindAddress = parser.value(bind);
     options.dataFolder = parser.value(data);
     options.logFile = parser.value(log);
-    options.version = parser.value(version);
+    options.offeredVersion = parser.value(version);
     options.publicUrl = parser.value(publicUrl);
     options.tokenKeyFile = parser.isSet(key)
         ? parser.value(key)
