@@ -9,10 +9,17 @@
 
 namespace {
 
+struct Instrument
+{
+    const char *name;
+    // The usual level, around which the day's close is drawn.
+    double level;
+};
+
 struct Desk
 {
     const char *prefix;
-    std::vector<const char *> instruments;
+    std::vector<Instrument> instruments;
     std::vector<const char *> sentences;
 };
 
@@ -22,27 +29,30 @@ const std::vector<Desk> &desks()
 {
     static const std::vector<Desk> all = {
         {"bonds",
-         {"Treasury 2-year yield", "Treasury 10-year yield", "Bund 10-year yield",
-          "Gilt 10-year yield", "Investment-grade spread"},
+         {{"Treasury 2-year yield", 4.6}, {"Treasury 10-year yield", 4.2},
+          {"Bund 10-year yield", 2.4}, {"Gilt 10-year yield", 4.1},
+          {"Investment-grade spread", 1.1}},
          {"Rates markets moved with conviction: the %1 changed by %2% on the session.",
           "Curve positioning remains the main theme, with the %3 lagging the front end.",
           "We keep a neutral duration stance until the next inflation print.",
           "Supply this week is heavy, and dealers have cut inventories ahead of it."}},
         {"currencies",
-         {"EUR/USD", "USD/JPY", "GBP/USD", "AUD/USD", "USD/CHF"},
+         {{"EUR/USD", 1.08}, {"USD/JPY", 151.3}, {"GBP/USD", 1.27}, {"AUD/USD", 0.66},
+          {"USD/CHF", 0.88}},
          {"The dollar set the tone: %1 moved %2% as rate expectations shifted.",
           "Positioning data show investors adding to trades against the %3.",
           "Volatility stays low by historical standards, which favours carry strategies.",
           "We would fade sharp moves ahead of the central bank meetings."}},
         {"commodities",
-         {"Brent crude", "WTI crude", "Gold", "Copper", "Wheat"},
+         {{"Brent crude", 82.0}, {"WTI crude", 78.0}, {"Gold", 2030.0}, {"Copper", 8600.0},
+          {"Wheat", 590.0}},
          {"%1 led the complex with a move of %2% as inventories surprised.",
           "Industrial metals tracked the growth outlook, with %3 holding its range.",
           "Producers have been active sellers into strength, capping rallies.",
           "Seasonal demand should support prices into the next quarter."}},
         {"technical",
-         {"Northgate 500", "Meridian Tech 100", "Harbour Small Caps", "Eastline 225",
-          "Continental 50"},
+         {{"Northgate 500", 5100.0}, {"Meridian Tech 100", 18000.0},
+          {"Harbour Small Caps", 2050.0}, {"Eastline 225", 38000.0}, {"Continental 50", 4900.0}},
          {"The %1 closed %2% from its prior level and tests its 50-day average.",
           "Momentum indicators on the %3 have turned higher from oversold readings.",
           "Support and resistance levels in the table mark where we expect trading to pause.",
@@ -55,8 +65,8 @@ const Desk &equityDesk()
 {
     static const Desk desk {
         "equities",
-        {"Northgate 500", "Meridian Tech 100", "Harbour Small Caps", "Eastline 225",
-         "Continental 50"},
+        {{"Northgate 500", 5100.0}, {"Meridian Tech 100", 18000.0},
+         {"Harbour Small Caps", 2050.0}, {"Eastline 225", 38000.0}, {"Continental 50", 4900.0}},
         {"Stocks traded with a firm tone: the %1 changed by %2% on the day.",
          "Leadership rotated towards cyclicals, while the %3 lagged the broad market.",
          "Earnings revisions remain positive in financials and industrials.",
@@ -102,10 +112,10 @@ ReportContent ReportContent::make(const QDate &date, const QString &fileName,
     ReportContent content;
     content.title = title;
     content.date = date;
-    for (const char *instrument : desk.instruments) {
-        const double close = between(generator, 1.0, 5000.0);
+    for (const Instrument &instrument : desk.instruments) {
+        const double close = instrument.level * between(generator, 0.93, 1.07);
         const double change = between(generator, -2.5, 2.5);
-        content.figures.push_back(Figure {QString::fromLatin1(instrument), close, change});
+        content.figures.push_back(Figure {QString::fromLatin1(instrument.name), close, change});
     }
     const Figure &lead = content.figures.front();
     const QString changeText = QString::number(lead.changePercent, 'f', 2);

@@ -56,8 +56,8 @@ QString ReportHtml::chart(const ReportContent &content)
                .arg(Height - Margin)
                .arg(Width - Margin)
                .arg(Margin + 4)
-               .arg(QString::number(*highest, 'f', 0))
-               .arg(QString::number(low, 'f', 0))
+               .arg(QString::number(*highest, 'g', 5))
+               .arg(QString::number(low, 'g', 5))
         + QStringLiteral("<polyline fill=\"none\" stroke=\"#ff7901\" stroke-width=\"2.5\" "
                          "points=\"%1\"/>\n</svg>")
               .arg(points.trimmed());
