@@ -1,17 +1,8 @@
 #include "QueryFields.h"
 
-namespace {
+#include "qv3/HexDigit.h"
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 bool decode(const std::string &text, QueryFields::Plus plus, std::string &out)
 {
@@ -22,8 +13,8 @@ bool decode(const std::string &text, QueryFields::Plus plus, std::string &out)
         if (c == '%') {
             if (i + 2 >= text.size())
                 return false;
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
+            const int high = qv3::hexDigitValue(text[i + 1]);
+            const int low = qv3::hexDigitValue(text[i + 2]);
             if (high < 0 || low < 0)
                 return false;
             out += static_cast<char>(high * 16 + low);

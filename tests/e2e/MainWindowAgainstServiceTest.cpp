@@ -5,10 +5,10 @@
 #include "FakeSpecialFolders.h"
 #include "FakeTrayIcon.h"
 #include "MemoryCredentialStore.h"
+#include "QuickPump.h"
 #include "platform/Platform.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
-#include "platform/qt/EventLoopPump.h"
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
@@ -31,13 +31,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Real waits, twenty times shorter: the service answers on this machine within them.
-class QuickPump : public EventLoopPump
-{
-public:
-    void waitFor(int milliseconds) override { EventLoopPump::waitFor(milliseconds / 20); }
-};
 
 // The real main window, with the real browser, files and network, against a live demo
 // service. Only what would need a person (message boxes, the keychain, the tray) is faked.

@@ -1,10 +1,10 @@
 #include "../catalogue/MemoryTreeSink.h"
 #include "../service/ServiceFixture.h"
+#include "QuickPump.h"
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
 #include "catalogue/CatalogueTrees.h"
 #include "platform/qt/DiskFiles.h"
-#include "platform/qt/EventLoopPump.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
 #include "platform/qt/SystemClock.h"
@@ -19,13 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Real waits, twenty times shorter: the service answers on this machine within them.
-class QuickPump : public EventLoopPump
-{
-public:
-    void waitFor(int milliseconds) override { EventLoopPump::waitFor(milliseconds / 20); }
-};
 
 // The first load with the real files, network and probe against a live demo service.
 class FirstLoadAgainstService : public ServiceFixture

@@ -1,5 +1,7 @@
 #include "qv3/TokenCipher.h"
 
+#include "qv3/HexDigit.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -43,17 +45,10 @@ bool fromHex(std::string_view text, std::vector<unsigned char> &bytes)
 {
     if (text.size() % 2 != 0)
         return false;
-    auto value = [](char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
     bytes.resize(text.size() / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const int high = value(text[2 * i]);
-        const int low = value(text[2 * i + 1]);
+        const int high = hexDigitValue(text[2 * i], HexCase::LowerOnly);
+        const int low = hexDigitValue(text[2 * i + 1], HexCase::LowerOnly);
         if (high < 0 || low < 0)
             return false;
         bytes[i] = static_cast<unsigned char>(high * 16 + low);

@@ -1,24 +1,11 @@
 #include "qv3/TokenKey.h"
 
+#include "qv3/HexDigit.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace qv3 {
-
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::optional<TokenKey> TokenKey::fromHex(const std::string &text)
 {
@@ -26,8 +13,8 @@ std::optional<TokenKey> TokenKey::fromHex(const std::string &text)
         return std::nullopt;
     Bytes bytes {};
     for (std::size_t i = 0; i < Size; ++i) {
-        const int high = hexValue(text[2 * i]);
-        const int low = hexValue(text[2 * i + 1]);
+        const int high = hexDigitValue(text[2 * i]);
+        const int low = hexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[i] = static_cast<unsigned char>(high * 16 + low);
