@@ -104,8 +104,10 @@ int main(int argc, char **argv)
     WidgetMessageBox messages;
     SystemClock clock;
     EventLoopPump pump;
-    LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                              + QStringLiteral("/orvane.lock"));
+    QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtimeFolder.isEmpty())
+        runtimeFolder = QDir::tempPath();
+    LockFileInstance instance(runtimeFolder + QStringLiteral("/orvane.lock"));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;
@@ -145,5 +147,9 @@ int main(int argc, char **argv)
     });
     if (!intro.start())
         return 0;
-    return app.exec();
+    const int exitCode = app.exec();
+    // The main window goes first, while everything it refers to is still there.
+    mainWindow.reset();
+    trap.attachWindow(nullptr);
+    return exitCode;
 }

@@ -17,5 +17,4 @@ public:
     virtual ~CredentialStore() = default;
     virtual ReadResult read(const QString &key) = 0;
     virtual Status write(const QString &key, const QString &secret) = 0;
-    virtual Status remove(const QString &key) = 0;
 };

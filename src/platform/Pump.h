@@ -9,7 +9,8 @@ class Pump
 {
 public:
     virtual ~Pump() = default;
-    // Lets pending events run; cheap enough to call once per loop step.
+    // Lets pending events run now and then, at most once every few milliseconds; cheap enough
+    // to call once per loop step. `waitFor(0)` runs one round of pending events every time.
     virtual void yield() = 0;
     virtual void waitFor(int milliseconds) = 0;
     // Returns true when the predicate held before the limit ran out.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/TrayRules.h"
-
 #include <functional>
 
 // The program's icon in the desktop's system tray.
 class TrayIcon
 {
 public:
-    using ActionHandler = std::function<void(TrayRules::MouseAction)>;
+    enum class MouseAction { LeftPress, LeftRelease, LeftDoubleClick, RightPress, RightRelease,
+                             RightDoubleClick };
+    using ActionHandler = std::function<void(MouseAction)>;
 
     virtual ~TrayIcon() = default;
     // Whether the desktop has a tray to put the icon in.
@@ -16,6 +16,5 @@ public:
     // Adding an icon that is already there changes nothing.
     virtual void add() = 0;
     virtual void remove() = 0;
-    virtual bool isShown() const = 0;
     virtual void setActionHandler(ActionHandler handler) = 0;
 };

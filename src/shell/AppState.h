@@ -18,6 +18,8 @@ struct SharedFlags
     bool BrowserMaximised = false;
     bool RestoreFromTray = false;
     bool AlwaysOnTopActive = false;
+    // The program is ending at once: work resumed after a wait stops without leaving traces.
+    bool ProgramEnding = false;
 };
 
 // Everything the program keeps for as long as it runs; owned by main and passed by reference.

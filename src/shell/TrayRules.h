@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/TrayIcon.h"
 #include "shell/MainFormView.h"
 
 // How the main window and the tray icon answer the user.
 namespace TrayRules {
 
-enum class MouseAction { LeftPress, LeftRelease, LeftDoubleClick, RightPress, RightRelease,
-                         RightDoubleClick };
+using MouseAction = TrayIcon::MouseAction;
 enum class Response { Nothing, PopUpMenu, Restore };
 
 Response respond(MouseAction action);

@@ -57,6 +57,8 @@ void FirstLoad::TimerLoadFiles_Timer()
         if (!stampFile.exists()) {
             const QString stamp = m_probe.GetTimeStamp(
                 service + QStringLiteral("/monitor/TreeViewLast7Days.txt"));
+            if (m_state.flags.ProgramEnding)
+                return;
             if (!stampFile.write(stamp))
                 throw RuntimeError(75);
         }
@@ -66,6 +68,8 @@ void FirstLoad::TimerLoadFiles_Timer()
             if (!m_files.exists(local))
                 m_downloader.download(service + QStringLiteral("/monitor/") + QLatin1String(name),
                                       local);
+            if (m_state.flags.ProgramEnding)
+                return;
         }
 
         m_trees.ReadIn7DayMenu();

@@ -87,7 +87,8 @@ QString TimeStampProbe::attempt(const QString &url, bool readUntilGmt)
     if (!readUntilGmt)
         return value;
     for (int reads = 0; !value.contains(gmt); ++reads) {
-        m_pump.yield();
+        // One round of pending events between two reads.
+        m_pump.waitFor(0);
         if (reads == furtherReads)
             break;
         value = read();

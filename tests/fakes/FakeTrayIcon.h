@@ -16,11 +16,10 @@ public:
         ++removes;
         shown = false;
     }
-    bool isShown() const override { return shown; }
     void setActionHandler(ActionHandler value) override { handler = std::move(value); }
 
     // The user does something with the icon.
-    void act(TrayRules::MouseAction action)
+    void act(MouseAction action)
     {
         if (handler)
             handler(action);

@@ -23,12 +23,6 @@ public:
         secrets.insert(key, secret);
         return Status::Ok;
     }
-    Status remove(const QString &key) override
-    {
-        if (!available)
-            return Status::Unavailable;
-        return secrets.remove(key) ? Status::Ok : Status::NotFound;
-    }
 
     bool available = true;
     QMap<QString, QString> secrets;

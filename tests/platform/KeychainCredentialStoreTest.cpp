@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(KeychainCredentialStore, StoresReadsAndRemovesASecret)
+TEST(KeychainCredentialStore, StoresAndReadsASecret)
 {
     KeychainCredentialStore store(QStringLiteral("Orvane test ")
                                   + QUuid::createUuid().toString(QUuid::WithoutBraces));
@@ -19,10 +19,8 @@ TEST(KeychainCredentialStore, StoresReadsAndRemovesASecret)
     EXPECT_EQ(stored.secret, QStringLiteral("pä55 wörd"));
 
     ASSERT_EQ(store.write(QStringLiteral("Password"), QString()), Status::Ok);
+    EXPECT_EQ(store.read(QStringLiteral("Password")).status, Status::Ok);
     EXPECT_EQ(store.read(QStringLiteral("Password")).secret, QString());
-
-    EXPECT_EQ(store.remove(QStringLiteral("Password")), Status::Ok);
-    EXPECT_EQ(store.read(QStringLiteral("Password")).status, Status::NotFound);
 }
 
 } // namespace

@@ -224,6 +224,18 @@ TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
     EXPECT_TRUE(f.window().isMaximized());
 }
 
+TEST(OrvaneMainTray, ALeftPressWaitsToSeeWhetherItBecomesADoubleClick)
+{
+    LoadedMain f;
+    auto *menuDelay = f.window().findChild<QTimer *>("trayMenuDelay");
+    ASSERT_NE(menuDelay, nullptr);
+    f.fake.tray.act(TrayRules::MouseAction::LeftPress);
+    EXPECT_TRUE(menuDelay->isActive());
+    f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
+    EXPECT_FALSE(menuDelay->isActive());
+    EXPECT_FALSE(f.window().menus().trayMenu()->isVisible());
+}
+
 TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
 {
     MainFixture f;

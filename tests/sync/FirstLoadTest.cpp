@@ -158,3 +158,18 @@ TEST(FirstLoad, AStampFileThatCannotBeWrittenStopsTheLoad)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FirstLoad, EndingTheProgramDuringTheProbeLeavesNoStampFile)
+{
+    FirstLoadFixture f;
+    f.storeAccount();
+    f.fake.pump.duringWait = [&] { f.state.flags.ProgramEnding = true; };
+    f.load.TimerLoadFiles_Timer();
+    EXPECT_FALSE(f.fake.files.exists(folder + QStringLiteral("/Time.dmf")));
+    EXPECT_TRUE(f.downloader.calls.isEmpty());
+    EXPECT_EQ(f.errorWindow.opened, 0);
+}
+
+} // namespace

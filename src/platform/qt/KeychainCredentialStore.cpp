@@ -69,10 +69,3 @@ CredentialStore::Status KeychainCredentialStore::write(const QString &key, const
     job->setTextData(secret);
     return runJob(job, [](QKeychain::WritePasswordJob *) {});
 }
-
-CredentialStore::Status KeychainCredentialStore::remove(const QString &key)
-{
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(key);
-    return runJob(job, [](QKeychain::DeletePasswordJob *) {});
-}

@@ -11,7 +11,6 @@ public:
 
     ReadResult read(const QString &key) override;
     Status write(const QString &key, const QString &secret) override;
-    Status remove(const QString &key) override;
 
 private:
     QString m_service;

@@ -7,7 +7,9 @@ LockFileInstance::LockFileInstance(const QString &lockFilePath)
 
 bool LockFileInstance::anotherInstanceRunning()
 {
-    if (m_lock.isLocked())
+    if (m_lock.isLocked() || m_lock.tryLock(0))
         return false;
-    return !m_lock.tryLock(0);
+    // Only a lock held by a live process means another instance; a lock file that cannot be
+    // made at all must not keep the program from starting.
+    return m_lock.error() == QLockFile::LockFailedError;
 }

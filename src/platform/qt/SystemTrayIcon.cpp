@@ -1,27 +1,28 @@
 #include "platform/qt/SystemTrayIcon.h"
 
+std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        return TrayIcon::MouseAction::LeftPress;
+    case QSystemTrayIcon::DoubleClick:
+        return TrayIcon::MouseAction::LeftDoubleClick;
+    case QSystemTrayIcon::Context:
+        return TrayIcon::MouseAction::RightPress;
+    default:
+        return std::nullopt;
+    }
+}
+
 SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
     : m_icon(icon)
 {
     m_icon.setToolTip(tip);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (!m_handler)
-                    return;
-                using Action = TrayRules::MouseAction;
-                switch (reason) {
-                case QSystemTrayIcon::Trigger:
-                    m_handler(Action::LeftPress);
-                    break;
-                case QSystemTrayIcon::DoubleClick:
-                    m_handler(Action::LeftDoubleClick);
-                    break;
-                case QSystemTrayIcon::Context:
-                    m_handler(Action::RightPress);
-                    break;
-                default:
-                    break;
-                }
+                const std::optional<MouseAction> action = trayActionFor(reason);
+                if (action && m_handler)
+                    m_handler(*action);
             });
 }
 
@@ -38,11 +39,6 @@ void SystemTrayIcon::add()
 void SystemTrayIcon::remove()
 {
     m_icon.hide();
-}
-
-bool SystemTrayIcon::isShown() const
-{
-    return m_icon.isVisible();
 }
 
 void SystemTrayIcon::setActionHandler(ActionHandler handler)

@@ -5,6 +5,11 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <optional>
+
+// The user's action that a tray activation stands for; nothing for those the program ignores.
+std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationReason reason);
+
 // The tray icon over QSystemTrayIcon. The actions are told as the user made them, whatever the
 // screen's scale.
 class SystemTrayIcon : public QObject, public TrayIcon
@@ -17,7 +22,6 @@ public:
     bool available() const override;
     void add() override;
     void remove() override;
-    bool isShown() const override;
     void setActionHandler(ActionHandler handler) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -55,7 +56,12 @@ int answerOf(int button)
 
 int WidgetMessageBox::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
 {
-    QMessageBox box(iconOf(icon), title.isEmpty() ? QStringLiteral("Orvane") : title, text,
-                    buttonsOf(buttons), QApplication::activeWindow());
-    return answerOf(box.exec());
+    // The box goes with its parent window should that close while the box is open.
+    QPointer<QMessageBox> box = new QMessageBox(iconOf(icon),
+                                                title.isEmpty() ? QStringLiteral("Orvane") : title,
+                                                text, buttonsOf(buttons),
+                                                QApplication::activeWindow());
+    const int answer = box->exec();
+    delete box;
+    return answerOf(answer);
 }

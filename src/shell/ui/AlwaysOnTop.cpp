@@ -1,18 +1,21 @@
 #include "shell/ui/AlwaysOnTop.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
-// Changing a window's flags hides it on most desktops: put it back as it was.
+// Only the stacking changes: a shown window is told through its native window, since changing
+// the widget's flags would hide it and show it again.
 void setStaysOnTop(QWidget *window, bool onTop)
 {
-    const Qt::WindowStates state = window->windowState();
-    const bool visible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    window->setWindowState(state);
-    if (visible)
-        window->show();
+    QWindow *handle = window->windowHandle();
+    if (!handle) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        return;
+    }
+    window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 } // namespace

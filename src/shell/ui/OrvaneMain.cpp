@@ -62,6 +62,7 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
     , m_timerLoadFiles(makeTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(makeTimer(this, "NewVersionTimer", 5000))
     , m_timer1(makeTimer(this, "Timer1", 30000))
+    , m_trayMenuDelay(makeTimer(this, "trayMenuDelay", QApplication::doubleClickInterval()))
     , m_recentSink(m_canvas->recentTree())
     , m_archiveSink(m_canvas->archiveTree())
     , m_trees(state, platform.files, platform.pump, status, trap, *m_statusStrip, m_recentSink,
@@ -88,6 +89,9 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
     connect(m_timerLoadFiles, &QTimer::timeout, this, &OrvaneMain::TimerLoadFiles_Timer);
     connect(m_newVersionTimer, &QTimer::timeout, this, &OrvaneMain::NewVersionTimer_Timer);
     connect(m_timer1, &QTimer::timeout, this, &OrvaneMain::Timer1_Timer);
+    m_trayMenuDelay->setSingleShot(true);
+    connect(m_trayMenuDelay, &QTimer::timeout, this,
+            [this] { m_menus->trayMenu()->popup(QCursor::pos()); });
     m_timerLoadFiles->start();
     m_timer1->start();
 }
@@ -214,9 +218,14 @@ void OrvaneMain::trayAction(TrayRules::MouseAction action)
     m_trap.trapErrors(QStringLiteral("Trayicon_MouseMoveError"), [&](ErrorLine &) {
         switch (TrayRules::respond(action)) {
         case TrayRules::Response::PopUpMenu:
-            m_menus->trayMenu()->popup(QCursor::pos());
+            if (action == TrayRules::MouseAction::LeftPress)
+                m_trayMenuDelay->start();
+            else
+                m_menus->trayMenu()->popup(QCursor::pos());
             break;
         case TrayRules::Response::Restore:
+            m_trayMenuDelay->stop();
+            m_menus->trayMenu()->hide();
             noSysIcon(true);
             break;
         case TrayRules::Response::Nothing:
@@ -359,7 +368,8 @@ void OrvaneMain::HookWindowProc(bool install)
 void OrvaneMain::endProgramAtOnce()
 {
     m_endingNow = true;
-    for (QTimer *timer : {m_timerLoadFiles, m_newVersionTimer, m_timer1})
+    m_state.flags.ProgramEnding = true;
+    for (QTimer *timer : {m_timerLoadFiles, m_newVersionTimer, m_timer1, m_trayMenuDelay})
         timer->stop();
     QCoreApplication::exit(0);
 }

@@ -114,6 +114,8 @@ private:
     QTimer *m_timerLoadFiles;
     QTimer *m_newVersionTimer;
     QTimer *m_timer1;
+    // A left press opens the tray menu only once it has not become a double-click.
+    QTimer *m_trayMenuDelay;
 
     TreeWidgetSink m_recentSink;
     TreeWidgetSink m_archiveSink;
