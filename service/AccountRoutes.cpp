@@ -73,9 +73,14 @@ void AccountRoutes::install(httplib::Server &server)
 
 void AccountRoutes::registration(const httplib::Request &request, httplib::Response &response)
 {
-    const QString title = QStringLiteral("Create a free account");
+    // The form, with a notice above it when an entry was refused.
+    const auto showForm = [&](int status, const QString &notice) {
+        Replies::html(response, status,
+                      HtmlPage::render(QStringLiteral("Create a free account"),
+                                       registrationForm(request.path, notice)));
+    };
     if (request.method != "POST") {
-        Replies::html(response, 200, HtmlPage::render(title, registrationForm(request.path, {})));
+        showForm(200, QString());
         return;
     }
     const auto fields = QueryFields::parse(request.body, QueryFields::Plus::Space);
@@ -93,18 +98,10 @@ void AccountRoutes::registration(const httplib::Request &request, httplib::Respo
                           .arg(email));
         return;
     case AccountBook::Outcome::AlreadyExists:
-        Replies::html(response, 409,
-                      HtmlPage::render(title, registrationForm(request.path,
-                                                               QStringLiteral(
-                                                                   "An account for this e-mail "
-                                                                   "address exists already."))));
+        showForm(409, QStringLiteral("An account for this e-mail address exists already."));
         return;
     case AccountBook::Outcome::Invalid:
-        Replies::html(response, 400,
-                      HtmlPage::render(title, registrationForm(request.path,
-                                                               QStringLiteral(
-                                                                   "Please enter a valid e-mail "
-                                                                   "address and a password."))));
+        showForm(400, QStringLiteral("Please enter a valid e-mail address and a password."));
         return;
     case AccountBook::Outcome::NotSaved:
         Replies::page(response, 500, Replies::statusText(500),
