@@ -1,6 +1,7 @@
 #include "AccountBook.h"
 
 #include "PasswordHash.h"
+#include "RegistrationEntry.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -64,9 +65,9 @@ AccountBook::Outcome AccountBook::add(const QString &email, const QString &first
                                       const QString &lastName, const std::string &password)
 {
     const QString key = normalEmail(email);
-    if (!key.contains(QLatin1Char('@')) || !key.contains(QLatin1Char('.')) || key.size() > 254
-        || password.empty() || password.size() > 256 || firstName.size() > 100
-        || lastName.size() > 100)
+    if (!RegistrationEntry::isAcceptableEmail(key) || !RegistrationEntry::isAcceptableName(firstName)
+        || !RegistrationEntry::isAcceptableName(lastName)
+        || !RegistrationEntry::isAcceptablePassword(password))
         return Outcome::Invalid;
     Account account {firstName.trimmed(), lastName.trimmed(), PasswordHash::make(password)};
     const std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,6 +2,7 @@
 
 #include "HtmlPage.h"
 #include "QueryFields.h"
+#include "RegistrationEntry.h"
 #include "Replies.h"
 
 namespace {
@@ -83,14 +84,28 @@ void AccountRoutes::registration(const httplib::Request &request, httplib::Respo
         showForm(200, QString());
         return;
     }
-    const auto fields = QueryFields::parse(request.body, QueryFields::Plus::Space);
+    const auto fields = QueryFields::parse(request.body);
     if (!fields) {
         Replies::badRequest(response, QStringLiteral("The form's data is malformed."));
         return;
     }
     const QString email = text(*fields, "email").trimmed();
-    switch (m_accounts.add(email, text(*fields, "firstName"), text(*fields, "lastName"),
-                           fields->value("password").value_or(std::string()))) {
+    const QString firstName = text(*fields, "firstName");
+    const QString lastName = text(*fields, "lastName");
+    const std::string password = fields->value("password").value_or(std::string());
+    if (!RegistrationEntry::isAcceptableEmail(email) || !RegistrationEntry::isAcceptableName(firstName)
+        || !RegistrationEntry::isAcceptableName(lastName)
+        || !RegistrationEntry::isAcceptablePassword(password)) {
+        showForm(400, QStringLiteral("Please enter a valid e-mail address and a password."));
+        return;
+    }
+    if (!m_registrations.admit(request.remote_addr)) {
+        response.set_header("Retry-After", std::to_string(m_registrations.window().count()));
+        showForm(429, QStringLiteral("Too many accounts were made from your address. Please try "
+                                     "again in a minute."));
+        return;
+    }
+    switch (m_accounts.add(email, firstName, lastName, password)) {
     case AccountBook::Outcome::Added:
         Replies::page(response, 200, QStringLiteral("Your account is ready"),
                       QStringLiteral("Enter %1 and your password in Orvane's account settings "

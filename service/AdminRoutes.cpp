@@ -38,12 +38,31 @@ std::optional<int> boundedNumber(const QueryFields &fields, const char *name, in
 } // namespace
 
 AdminRoutes::AdminRoutes(Catalogue &catalogue, MonitorFiles &files, VersionChannel &version,
-                         FaultInjector &faults)
+                         FaultInjector &faults, const QString &publicUrl)
     : m_catalogue(catalogue)
     , m_files(files)
     , m_version(version)
     , m_faults(faults)
+    , m_publicUrl(publicUrl)
 {
+}
+
+std::optional<QString> AdminRoutes::refusal(const httplib::Request &request) const
+{
+    if (!isLoopbackAddress(request.remote_addr))
+        return QStringLiteral("This address answers only on the service's own machine.");
+    if (request.get_header_value(AdminHeader) != "1")
+        return QStringLiteral("This address needs the header %1: 1.")
+            .arg(QLatin1String(AdminHeader));
+    if (request.has_header("Origin")) {
+        const QUrl origin(QString::fromStdString(request.get_header_value("Origin")),
+                          QUrl::StrictMode);
+        if (request.get_header_value_count("Origin") != 1 || !origin.isValid()
+            || origin.scheme() != m_publicUrl.scheme()
+            || origin.authority().compare(m_publicUrl.authority(), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("This address does not answer requests from other sites.");
+    }
+    return std::nullopt;
 }
 
 bool AdminRoutes::isLoopbackAddress(const std::string &address)

@@ -7,7 +7,13 @@
 
 #include <httplib.h>
 
-// The admin addresses, answered only to clients on this machine (POST; answers are JSON):
+#include <QUrl>
+
+#include <optional>
+
+// The admin addresses, answered only to clients on this machine that send the header
+// "X-Orvane-Admin: 1" and no Origin but the service's own (POST; answers are JSON). A web page
+// of another site cannot send that header without the service's consent, which it never gives.
 //   /admin/publish-report                  adds the next report to today's recent catalogue
 //   /admin/publish-version[?version=V]     offers V, or the next version, with its installer
 //   /admin/fault?path=P&mode=M[&times=N][&interval_ms=I]
@@ -16,8 +22,12 @@ class AdminRoutes
 {
 public:
     AdminRoutes(Catalogue &catalogue, MonitorFiles &files, VersionChannel &version,
-                FaultInjector &faults);
+                FaultInjector &faults, const QString &publicUrl);
     void install(httplib::Server &server);
+
+    static constexpr const char *AdminHeader = "X-Orvane-Admin";
+    // Why the request may not use an admin address; nothing when it may.
+    std::optional<QString> refusal(const httplib::Request &request) const;
 
     // Whether the request comes from this machine and may use the admin addresses.
     static bool isLoopbackAddress(const std::string &address);
@@ -32,4 +42,5 @@ private:
     MonitorFiles &m_files;
     VersionChannel &m_version;
     FaultInjector &m_faults;
+    const QUrl m_publicUrl;
 };

@@ -37,9 +37,10 @@ bool hasHeader(const std::string &headers, const std::string &name)
 
 } // namespace
 
-ConnectionStream::ConnectionStream(socket_t socket, int readTimeoutMs, int writeTimeoutMs)
+ConnectionStream::ConnectionStream(socket_t socket, int requestDeadlineMs, int writeTimeoutMs)
     : m_socket(socket)
-    , m_readTimeoutMs(readTimeoutMs)
+    , m_requestDeadline(std::chrono::steady_clock::now()
+                        + std::chrono::milliseconds(requestDeadlineMs))
     , m_writeTimeoutMs(writeTimeoutMs)
 {
 }
@@ -58,8 +59,8 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
             return RequestHead::LineTooLong;
         if (lineEnd != std::string::npos && received.size() - lineEnd > maxHeadLength)
             return RequestHead::HeadersTooLarge;
-        if (!waitFor(POLLIN, m_readTimeoutMs))
-            return RequestHead::Missing;
+        if (!waitFor(POLLIN, readTimeLeftMs()))
+            return received.empty() ? RequestHead::Missing : RequestHead::TimedOut;
         const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
         if (count <= 0)
             return RequestHead::Missing;
@@ -105,9 +106,16 @@ bool ConnectionStream::waitFor(short events, int timeoutMs) const
     return result > 0 && (descriptor.revents & (events | POLLHUP | POLLERR));
 }
 
+int ConnectionStream::readTimeLeftMs() const
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        m_requestDeadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
 bool ConnectionStream::is_readable() const
 {
-    return m_pendingOffset < m_pending.size() || waitFor(POLLIN, m_readTimeoutMs);
+    return m_pendingOffset < m_pending.size() || waitFor(POLLIN, readTimeLeftMs());
 }
 
 bool ConnectionStream::is_writable() const
@@ -123,7 +131,7 @@ ssize_t ConnectionStream::read(char *ptr, size_t size)
         m_pendingOffset += count;
         return static_cast<ssize_t>(count);
     }
-    if (!waitFor(POLLIN, m_readTimeoutMs))
+    if (!waitFor(POLLIN, readTimeLeftMs()))
         return -1;
     ssize_t count;
     do {

@@ -2,18 +2,21 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <string>
 
 // One client connection as the HTTP library reads and writes it. The stream reads the request
 // head itself, so that a request line far longer than the library accepts (error reports travel
 // in the query string) still arrives: the library gets the line without its query, and the full
-// target is kept here for the handlers.
+// target is kept here for the handlers. The whole request, head and body, must arrive within
+// one time limit from the connection's start, however the client spaces its bytes.
 class ConnectionStream : public httplib::Stream
 {
 public:
-    enum class RequestHead { Read, LineTooLong, HeadersTooLarge, Missing };
+    // Missing: the client sent nothing, or ended the connection within the head.
+    enum class RequestHead { Read, LineTooLong, HeadersTooLarge, TimedOut, Missing };
 
-    ConnectionStream(socket_t socket, int readTimeoutMs, int writeTimeoutMs);
+    ConnectionStream(socket_t socket, int requestDeadlineMs, int writeTimeoutMs);
 
     // Reads the request line (at most maxLineLength bytes) and the header fields after it (at
     // most maxHeadLength bytes).
@@ -31,9 +34,11 @@ public:
 
 private:
     bool waitFor(short events, int timeoutMs) const;
+    // What is left of the time for reading the request.
+    int readTimeLeftMs() const;
 
     socket_t m_socket;
-    int m_readTimeoutMs;
+    std::chrono::steady_clock::time_point m_requestDeadline;
     int m_writeTimeoutMs;
     // Bytes already taken from the socket and not yet handed to the library.
     std::string m_pending;

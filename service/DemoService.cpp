@@ -10,6 +10,7 @@
 #include "Mailbox.h"
 #include "MonitorFiles.h"
 #include "MonitorRoutes.h"
+#include "PdfGrants.h"
 #include "Replies.h"
 #include "ReportRoutes.h"
 #include "RequestLog.h"
@@ -70,6 +71,7 @@ bool DemoService::prepare(QString &error)
     m_tokens = std::make_unique<AccessTokens>(*key);
     m_catalogue = std::make_unique<Catalogue>();
     m_faults = std::make_unique<FaultInjector>();
+    m_grants = std::make_unique<PdfGrants>();
     m_errorReports = std::make_unique<Mailbox>(state.filePath(QStringLiteral("error-reports")));
     m_messages = std::make_unique<Mailbox>(state.filePath(QStringLiteral("messages")));
     return true;
@@ -123,15 +125,14 @@ void DemoService::installHandlers()
 
     server.set_pre_routing_handler(
         [this](const httplib::Request &request, httplib::Response &response) {
-            if (AdminRoutes::isAdminPath(request.path)
-                && !AdminRoutes::isLoopbackAddress(request.remote_addr)) {
-                Replies::page(response, 403, Replies::statusText(403),
-                              QStringLiteral("This address answers only on the service's own "
-                                             "machine."));
-                return httplib::Server::HandlerResponse::Handled;
+            if (AdminRoutes::isAdminPath(request.path)) {
+                const auto refusal = m_adminRoutes->refusal(request);
+                if (refusal)
+                    Replies::page(response, 403, Replies::statusText(403), *refusal);
+                return refusal ? httplib::Server::HandlerResponse::Handled
+                               : httplib::Server::HandlerResponse::Unhandled;
             }
-            return !AdminRoutes::isAdminPath(request.path)
-                    && m_faults->answerWithStatusFault(request, response)
+            return m_faults->answerWithStatusFault(request, response)
                 ? httplib::Server::HandlerResponse::Handled
                 : httplib::Server::HandlerResponse::Unhandled;
         });
@@ -166,11 +167,13 @@ void DemoService::installHandlers()
         });
 
     m_monitorRoutes = std::make_unique<MonitorRoutes>(*m_files, *m_version);
-    m_reportRoutes = std::make_unique<ReportRoutes>(*m_files, *m_tokens, *m_accounts);
+    m_reportRoutes
+        = std::make_unique<ReportRoutes>(*m_files, *m_tokens, *m_accounts, *m_grants, m_baseUrl);
     m_accountRoutes = std::make_unique<AccountRoutes>(*m_accounts);
     m_siteRoutes = std::make_unique<SiteRoutes>(*m_version, *m_messages);
     m_errorReportRoutes = std::make_unique<ErrorReportRoutes>(*m_errorReports);
-    m_adminRoutes = std::make_unique<AdminRoutes>(*m_catalogue, *m_files, *m_version, *m_faults);
+    m_adminRoutes = std::make_unique<AdminRoutes>(*m_catalogue, *m_files, *m_version, *m_faults,
+                                                  m_baseUrl);
     m_monitorRoutes->install(server);
     m_reportRoutes->install(server);
     m_accountRoutes->install(server);

@@ -19,6 +19,7 @@ class FaultInjector;
 class Mailbox;
 class MonitorFiles;
 class MonitorRoutes;
+class PdfGrants;
 class ReportRoutes;
 class RequestLog;
 class ServiceHttpServer;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<RequestLog> m_log;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<FaultInjector> m_faults;
+    std::unique_ptr<PdfGrants> m_grants;
     std::unique_ptr<Mailbox> m_errorReports;
     std::unique_ptr<Mailbox> m_messages;
     std::unique_ptr<VersionChannel> m_version;

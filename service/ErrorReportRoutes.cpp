@@ -58,12 +58,24 @@ void ErrorReportRoutes::receive(const httplib::Request &request, httplib::Respon
         }
         report.emplace_back(QString::fromLatin1(name), *text);
     }
-    if (!m_reports.keep(QString::fromStdString(request.remote_addr), report)) {
+    switch (m_reports.keep(QString::fromStdString(request.remote_addr), report)) {
+    case Mailbox::Outcome::Kept:
+        Replies::page(response, 200, QStringLiteral("Thank you"),
+                      QStringLiteral("Your error report has reached Maravel Technical Support. "
+                                     "Thank you for helping us improve Orvane."));
+        return;
+    case Mailbox::Outcome::TooLarge:
+        Replies::page(response, 413, Replies::statusText(413),
+                      QStringLiteral("The report is too large to keep. Please shorten it."));
+        return;
+    case Mailbox::Outcome::Full:
+        Replies::page(response, 503, Replies::statusText(503),
+                      QStringLiteral("The service keeps no more reports for now. Please send it "
+                                     "again later."));
+        return;
+    case Mailbox::Outcome::NotWritten:
         Replies::page(response, 500, Replies::statusText(500),
                       QStringLiteral("The report could not be kept. Please send it again later."));
         return;
     }
-    Replies::page(response, 200, QStringLiteral("Thank you"),
-                  QStringLiteral("Your error report has reached Maravel Technical Support. "
-                                 "Thank you for helping us improve Orvane."));
 }

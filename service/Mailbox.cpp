@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +13,8 @@ Mailbox::Mailbox(const QString &folder)
 {
 }
 
-bool Mailbox::keep(const QString &sender, const std::vector<std::pair<QString, QString>> &fields)
+Mailbox::Outcome Mailbox::keep(const QString &sender,
+                               const std::vector<std::pair<QString, QString>> &fields)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QJsonArray list;
@@ -21,14 +23,32 @@ bool Mailbox::keep(const QString &sender, const std::vector<std::pair<QString, Q
     const QJsonObject message {{QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
                                {QStringLiteral("sender"), sender},
                                {QStringLiteral("fields"), list}};
+    const QByteArray text = QJsonDocument(message).toJson();
+    if (text.size() > MaxMessageBytes)
+        return Outcome::TooLarge;
+
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (storedBytes() + text.size() > MaxTotalBytes)
+        return Outcome::Full;
     if (!QDir().mkpath(m_folder))
-        return false;
+        return Outcome::NotWritten;
     const QString name = QStringLiteral("%1-%2.json")
                              .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")))
                              .arg(++m_sequence, 6, 10, QLatin1Char('0'));
     QSaveFile file(QDir(m_folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(message).toJson());
-    return file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return Outcome::NotWritten;
+    *m_stored += text.size();
+    return Outcome::Kept;
+}
+
+qint64 Mailbox::storedBytes()
+{
+    if (!m_stored) {
+        qint64 total = 0;
+        for (const QFileInfo &file : QDir(m_folder).entryInfoList(QDir::Files))
+            total += file.size();
+        m_stored = total;
+    }
+    return *m_stored;
 }

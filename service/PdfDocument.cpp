@@ -1,6 +1,10 @@
 #include "PdfDocument.h"
 
+#include "catalogue/Windows1252.h"
+
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,24 +27,48 @@ QByteArray colourOperands(const PdfDocument::Colour &colour)
     return number(colour.red) + ' ' + number(colour.green) + ' ' + number(colour.blue);
 }
 
+// The character's byte in the fonts' code page (Windows-1252), or "?" when it has none.
+char winAnsiByte(char16_t unicode)
+{
+    if ((unicode >= 32 && unicode < 127) || (unicode >= 0xA0 && unicode <= 0xFF))
+        return static_cast<char>(unicode);
+    for (int code = 0x80; code < 0xA0; ++code) {
+        const char byte = static_cast<char>(code);
+        if (decodeWindows1252(QByteArrayView(&byte, 1)).front() == QChar(unicode)
+            && unicode != code)
+            return byte;
+    }
+    return '?';
+}
+
 // The text as a PDF string in the fonts' code page.
 QByteArray pdfString(const QString &text)
 {
     QByteArray out = "(";
     for (const QChar c : text) {
-        const char16_t unicode = c.unicode();
-        char byte = '?';
-        if (unicode == 0x2013)
-            byte = static_cast<char>(0x96);
-        else if (unicode == 0x2014)
-            byte = static_cast<char>(0x97);
-        else if ((unicode >= 32 && unicode < 127) || (unicode >= 0xA0 && unicode <= 0xFF))
-            byte = static_cast<char>(unicode);
+        const char byte = winAnsiByte(c.unicode());
         if (byte == '(' || byte == ')' || byte == '\\')
             out += '\\';
         out += byte;
     }
     return out + ')';
+}
+
+// The text as a string of the document information: plain when it is printable ASCII, else
+// UTF-16 with its byte order mark, as the format asks for other text there.
+QByteArray infoString(const QString &text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 32 && c.unicode() < 127;
+    });
+    if (plain)
+        return pdfString(text);
+    QByteArray utf16 = "\xFE\xFF";
+    for (const QChar c : text) {
+        utf16 += static_cast<char>(c.unicode() >> 8);
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+    }
+    return '<' + utf16.toHex() + '>';
 }
 
 } // namespace
@@ -120,7 +148,7 @@ QByteArray PdfDocument::toPdf() const
                       "/Encoding /WinAnsiEncoding >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
                       "/Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Title " + pdfString(m_title) + " /Producer (Orvane demo service) >>");
+    objects.push_back("<< /Title " + infoString(m_title) + " /Producer (Orvane demo service) >>");
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] "
                           "/Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents "

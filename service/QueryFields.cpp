@@ -4,7 +4,7 @@
 
 namespace {
 
-bool decode(const std::string &text, QueryFields::Plus plus, std::string &out)
+bool decode(const std::string &text, std::string &out)
 {
     out.clear();
     out.reserve(text.size());
@@ -19,7 +19,7 @@ bool decode(const std::string &text, QueryFields::Plus plus, std::string &out)
                 return false;
             out += static_cast<char>(high * 16 + low);
             i += 2;
-        } else if (c == '+' && plus == QueryFields::Plus::Space) {
+        } else if (c == '+') {
             out += ' ';
         } else {
             out += c;
@@ -30,7 +30,7 @@ bool decode(const std::string &text, QueryFields::Plus plus, std::string &out)
 
 } // namespace
 
-std::optional<QueryFields> QueryFields::parse(const std::string &text, Plus plus)
+std::optional<QueryFields> QueryFields::parse(const std::string &text)
 {
     QueryFields fields;
     std::size_t start = 0;
@@ -43,8 +43,8 @@ std::optional<QueryFields> QueryFields::parse(const std::string &text, Plus plus
             const std::size_t equals = piece.find('=');
             std::string name;
             std::string value;
-            if (!decode(piece.substr(0, equals), plus, name)
-                || (equals != std::string::npos && !decode(piece.substr(equals + 1), plus, value))
+            if (!decode(piece.substr(0, equals), name)
+                || (equals != std::string::npos && !decode(piece.substr(equals + 1), value))
                 || name.empty())
                 return std::nullopt;
             fields.m_fields.emplace_back(std::move(name), std::move(value));

@@ -6,15 +6,13 @@
 #include <vector>
 
 // The fields of a query string or a form body, in the order sent. Parsing is strict: a "%" must
-// start an escape of two hexadecimal digits. In a query "+" is itself; in a form body
-// (application/x-www-form-urlencoded) it stands for a space.
+// start an escape of two hexadecimal digits. A "+" stands for a space, as HTML forms send it in
+// both; a plus itself travels as "%2B".
 class QueryFields
 {
 public:
-    enum class Plus { Literal, Space };
-
     // Nothing when the text is malformed.
-    static std::optional<QueryFields> parse(const std::string &text, Plus plus = Plus::Literal);
+    static std::optional<QueryFields> parse(const std::string &text);
     // The query part of a request target (after the first "?"), parsed.
     static std::optional<QueryFields> fromTarget(const std::string &target);
     static std::string rawQuery(const std::string &target);

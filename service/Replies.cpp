@@ -49,8 +49,12 @@ QString Replies::statusText(int status)
         return QStringLiteral("Request too long");
     case 416:
         return QStringLiteral("Range not satisfiable");
+    case 429:
+        return QStringLiteral("Too many attempts");
     case 500:
         return QStringLiteral("Internal server error");
+    case 503:
+        return QStringLiteral("Service unavailable");
     default:
         return QStringLiteral("Request failed");
     }

@@ -1,5 +1,7 @@
 #include "ReportIndex.h"
 
+#include "catalogue/Windows1252.h"
+
 #include <QHash>
 #include <QList>
 
@@ -33,7 +35,7 @@ void ReportIndex::addCatalogue(const QByteArray &text)
     for (qsizetype i = 1; i + 1 < header.size(); ++i) {
         const QList<QByteArray> parts = header[i].split(',');
         if (parts.size() >= 2)
-            titles.insert(QString::fromLatin1(parts[0]), QString::fromLatin1(parts[1]));
+            titles.insert(decodeWindows1252(parts[0]), decodeWindows1252(parts[1]));
     }
     for (qsizetype l = 1; l < lines.size(); ++l) {
         const QList<QByteArray> fields = fieldsOf(lines[l]);
@@ -43,7 +45,7 @@ void ReportIndex::addCatalogue(const QByteArray &text)
         if (!date.isValid())
             continue;
         for (qsizetype i = 1; i + 1 < fields.size(); ++i) {
-            const QString fileName = QString::fromLatin1(fields[i]);
+            const QString fileName = decodeWindows1252(fields[i]);
             if (const auto title = titles.constFind(fileName); title != titles.constEnd())
                 m_reports[{date, fileName}] = *title;
         }

@@ -29,6 +29,8 @@ const QString BadToken = QStringLiteral(
     "The access token of this address is not valid. Open the report again from the program.");
 const QString UnknownAccount = QStringLiteral(
     "The e-mail address or the password is not recognised. Check your account settings.");
+const QString NoGrant = QStringLiteral(
+    "This PDF opens from its report in the program, or from the report's page.");
 
 // The value of the one "e" field; answers 400 and gives nothing for a malformed query.
 std::optional<std::string> tokenOf(const httplib::Request &request, httplib::Response &response)
@@ -44,10 +46,13 @@ std::optional<std::string> tokenOf(const httplib::Request &request, httplib::Res
 } // namespace
 
 ReportRoutes::ReportRoutes(MonitorFiles &files, const AccessTokens &tokens,
-                           const AccountBook &accounts)
+                           const AccountBook &accounts, PdfGrants &grants,
+                           const QString &publicUrl)
     : m_files(files)
     , m_tokens(tokens)
     , m_accounts(accounts)
+    , m_grants(grants)
+    , m_publicUrl(publicUrl)
 {
 }
 
@@ -124,6 +129,7 @@ void ReportRoutes::reportPage(const httplib::Request &request, httplib::Response
         return;
     const QString pdfPath = QString::fromStdString(request.path)
                                 .replace(QStringLiteral(".asp"), QStringLiteral(".PDF"));
+    response.set_header("Set-Cookie", m_grants.grant(pdfPath.toStdString()));
     Replies::html(response, 200,
                   ReportHtml::render(ReportContent::make(report->date, report->pageFile,
                                                          report->title),
@@ -135,6 +141,10 @@ void ReportRoutes::reportPdf(const httplib::Request &request, httplib::Response 
     const auto report = reportAt(request.path);
     if (!report) {
         Replies::notFound(response);
+        return;
+    }
+    if (!m_grants.admits(request)) {
+        Replies::accessDenied(response, NoGrant);
         return;
     }
     const QByteArray pdf
@@ -163,13 +173,11 @@ void ReportRoutes::pdfAccessCheck(const httplib::Request &request, httplib::Resp
         return;
     }
     // Only a report PDF of this very service is a target: the check never sends a browser on
-    // to an address that the token's maker chose elsewhere.
+    // to an address that the token's maker or the request's Host header chose elsewhere.
     const QUrl address(QString::fromStdString(access->pdfAddress), QUrl::StrictMode);
-    const QString host = QString::fromStdString(request.get_header_value("Host"));
-    const QString authority = address.authority(QUrl::FullyEncoded);
-    if (!address.isValid() || address.scheme() != QLatin1String("http") || host.isEmpty()
-        || authority.compare(host, Qt::CaseInsensitive) != 0 || address.hasQuery()
-        || address.hasFragment()) {
+    if (!address.isValid() || address.scheme() != m_publicUrl.scheme()
+        || address.authority().compare(m_publicUrl.authority(), Qt::CaseInsensitive) != 0
+        || address.hasQuery() || address.hasFragment()) {
         Replies::badRequest(response, QStringLiteral("The PDF address does not belong to this "
                                                      "service."));
         return;
@@ -180,7 +188,10 @@ void ReportRoutes::pdfAccessCheck(const httplib::Request &request, httplib::Resp
         Replies::notFound(response);
         return;
     }
-    response.set_redirect(access->pdfAddress, 302);
+    QUrl target = m_publicUrl;
+    target.setPath(QString::fromStdString(path));
+    response.set_header("Set-Cookie", m_grants.grant(path));
+    response.set_redirect(target.toString(QUrl::FullyEncoded).toStdString(), 302);
 }
 
 void ReportRoutes::stockAnalysis(const httplib::Request &request, httplib::Response &response)

@@ -3,20 +3,24 @@
 #include "AccessTokens.h"
 #include "AccountBook.h"
 #include "MonitorFiles.h"
+#include "PdfGrants.h"
 
 #include <httplib.h>
 
 #include <QDate>
+#include <QUrl>
 
 #include <optional>
 
 // The report pages and PDFs under "/reports/YYYY/Mmm/MonitorDD/", the PDF access check and the
-// stock-analysis page. Pages and the access check need the subscriber's token; the PDF itself is
-// served to anyone, as the client downloads it without one.
+// stock-analysis page. Pages and the access check need the subscriber's token; a PDF needs the
+// grant cookie that the access check (or its report page) hands out. The access check sends the
+// browser on to the PDF at the service's public address, never at one the request names.
 class ReportRoutes
 {
 public:
-    ReportRoutes(MonitorFiles &files, const AccessTokens &tokens, const AccountBook &accounts);
+    ReportRoutes(MonitorFiles &files, const AccessTokens &tokens, const AccountBook &accounts,
+                 PdfGrants &grants, const QString &publicUrl);
     void install(httplib::Server &server);
 
     // The day and page file of a report address's path, when it is one that the catalogue lists.
@@ -40,4 +44,6 @@ private:
     MonitorFiles &m_files;
     const AccessTokens &m_tokens;
     const AccountBook &m_accounts;
+    PdfGrants &m_grants;
+    const QUrl m_publicUrl;
 };

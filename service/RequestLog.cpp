@@ -3,9 +3,17 @@
 #include "QueryFields.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -38,14 +46,81 @@ QString now()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
 }
 
+std::string shortened(const std::string &secret)
+{
+    return secret.substr(0, RequestLog::SecretDigits);
+}
+
+// The query as sent, with the value of each access token "e" shortened.
+std::string withShortTokens(const std::string &query)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        std::string piece = query.substr(start, end - start);
+        const std::size_t equals = piece.find('=');
+        const auto field = QueryFields::parse(piece.substr(0, equals));
+        if (equals != std::string::npos && field && field->count("e") == 1)
+            piece = piece.substr(0, equals + 1) + shortened(piece.substr(equals + 1));
+        out += piece;
+        if (end < query.size())
+            out += '&';
+        start = end + 1;
+    }
+    return out;
+}
+
+// A Cookie header with each value shortened.
+std::string withShortCookies(const std::string &header)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < header.size()) {
+        std::size_t end = header.find(';', start);
+        if (end == std::string::npos)
+            end = header.size();
+        const std::string cookie = header.substr(start, end - start);
+        const std::size_t equals = cookie.find('=');
+        out += equals == std::string::npos
+            ? cookie
+            : cookie.substr(0, equals + 1) + shortened(cookie.substr(equals + 1));
+        if (end < header.size())
+            out += ';';
+        start = end + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 RequestLog::RequestLog(const QString &path)
+    : m_path(path)
 {
-    if (path.isEmpty())
-        return;
-    m_file.setFileName(path);
-    m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    if (!path.isEmpty())
+        open();
+}
+
+bool RequestLog::open()
+{
+    // Created for the owner alone, and made so if it existed already.
+    const int descriptor = ::open(QFile::encodeName(m_path).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0 || fchmod(descriptor, 0600) != 0) {
+        m_errorString = QString::fromLocal8Bit(std::strerror(errno));
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    if (!m_file.open(descriptor, QIODevice::WriteOnly | QIODevice::Append,
+                     QFileDevice::AutoCloseHandle)) {
+        m_errorString = m_file.errorString();
+        ::close(descriptor);
+        return false;
+    }
+    return true;
 }
 
 void RequestLog::record(const httplib::Request &request, int status)
@@ -57,11 +132,12 @@ void RequestLog::record(const httplib::Request &request, int status)
     entry.insert(QStringLiteral("remote"), text(request.remote_addr));
     entry.insert(QStringLiteral("method"), text(request.method));
     entry.insert(QStringLiteral("path"), text(request.path));
-    entry.insert(QStringLiteral("query"), text(QueryFields::rawQuery(request.target)));
+    entry.insert(QStringLiteral("query"),
+                 text(withShortTokens(QueryFields::rawQuery(request.target))));
     if (const auto fields = QueryFields::fromTarget(request.target)) {
         QJsonObject decoded;
         for (const auto &[name, value] : fields->all())
-            add(decoded, text(name), text(value));
+            add(decoded, text(name), text(name == "e" ? shortened(value) : value));
         entry.insert(QStringLiteral("fields"), decoded);
     } else {
         entry.insert(QStringLiteral("fields"), QJsonValue::Null);
@@ -69,7 +145,10 @@ void RequestLog::record(const httplib::Request &request, int status)
     QJsonObject headers;
     for (const auto &[name, value] : request.headers) {
         if (!isLibraryNote(name))
-            add(headers, text(name), text(value));
+            add(headers, text(name),
+                text(text(name).compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0
+                         ? withShortCookies(value)
+                         : value));
     }
     entry.insert(QStringLiteral("headers"), headers);
     entry.insert(QStringLiteral("status"), status);
@@ -90,6 +169,15 @@ void RequestLog::recordRefusal(const std::string &remoteAddress, int status)
 void RequestLog::write(const QByteArray &line)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_file.isOpen() && m_file.size() > 0 && m_file.size() + line.size() >= MaxBytes) {
+        m_file.close();
+        const QString previous = m_path + QStringLiteral(".1");
+        QFile::remove(previous);
+        QFile::rename(m_path, previous);
+        open();
+    }
+    if (!m_file.isOpen())
+        return;
     m_file.write(line + '\n');
     m_file.flush();
 }

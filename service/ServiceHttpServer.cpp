@@ -2,75 +2,129 @@
 
 #include "ConnectionStream.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
-constexpr int ReadTimeoutMs = 5000;
 constexpr int WriteTimeoutMs = 5000;
 
-// Reads and drops what the client still sends, so that closing does not reset the connection
-// before the client has read the answer.
-void drain(socket_t socket)
+// Reads and drops what the client still sends, for at most the time given, so that closing
+// does not reset the connection before the client has read the answer.
+void drain(socket_t socket, std::chrono::milliseconds limit)
 {
     shutdown(socket, SHUT_WR);
-    timeval timeout {1, 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const auto end = std::chrono::steady_clock::now() + limit;
     char buffer[65536];
-    std::size_t total = 0;
-    while (total < 64 * 1024 * 1024) {
-        const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
-        if (count <= 0)
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        pollfd descriptor {socket, POLLIN, 0};
+        if (poll(&descriptor, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0))) <= 0
+            || recv(socket, buffer, sizeof buffer, 0) <= 0)
             break;
-        total += static_cast<std::size_t>(count);
     }
 }
 
+struct Refusal
+{
+    int status;
+    const char *reason;
+    const char *text;
+};
+
+const Refusal Refusals[] = {
+    {408, "Request Timeout", "The request did not arrive in time.\r\n"},
+    {414, "URI Too Long", "The request is too long.\r\n"},
+    {431, "Request Header Fields Too Large", "The request's header is too large.\r\n"},
+    {503, "Service Unavailable",
+     "Your address holds too many connections to this service. Try again shortly.\r\n"},
+};
+
 } // namespace
+
+ServiceHttpServer::ServiceHttpServer()
+{
+    new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+}
 
 bool ServiceHttpServer::process_and_close_socket(socket_t socket)
 {
     bool served = false;
     try {
-        served = serve(socket);
+        ConnectionStream stream(socket, RequestDeadlineMs, WriteTimeoutMs);
+        std::string peer;
+        int port = 0;
+        stream.get_remote_ip_and_port(peer, port);
+        if (m_peers.enter(peer)) {
+            try {
+                served = serve(stream);
+            } catch (...) {
+                // A failure on one connection ends that connection only.
+            }
+            m_peers.leave(peer);
+        } else {
+            refuse(stream, 503);
+        }
     } catch (...) {
-        // A failure on one connection ends that connection only.
+        // As above: nothing on this connection stops the service.
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return served;
 }
 
-bool ServiceHttpServer::serve(socket_t socket)
+bool ServiceHttpServer::serve(ConnectionStream &stream)
 {
-    ConnectionStream stream(socket, ReadTimeoutMs, WriteTimeoutMs);
-    const auto head = stream.readRequestHead(MaxRequestLineLength, MaxHeadLength);
-    if (head == ConnectionStream::RequestHead::Missing)
+    switch (stream.readRequestHead(MaxRequestLineLength, MaxHeadLength)) {
+    case ConnectionStream::RequestHead::Missing:
         return false;
-    if (head != ConnectionStream::RequestHead::Read) {
-        const bool lineTooLong = head == ConnectionStream::RequestHead::LineTooLong;
-        const int status = lineTooLong ? 414 : 431;
-        const std::string text
-            = lineTooLong ? "The request is too long.\r\n" : "The request's header is too large.\r\n";
-        const std::string answer = "HTTP/1.1 " + std::to_string(status)
-            + (lineTooLong ? " URI Too Long" : " Request Header Fields Too Large")
-            + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
-            + std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
-        if (m_refusalObserver) {
-            std::string ip;
-            int port = 0;
-            stream.get_remote_ip_and_port(ip, port);
-            m_refusalObserver(ip, status);
-        }
-        stream.write(answer.data(), answer.size());
-        drain(socket);
+    case ConnectionStream::RequestHead::TimedOut:
+        refuse(stream, 408);
         return false;
+    case ConnectionStream::RequestHead::LineTooLong:
+        refuse(stream, 414);
+        return false;
+    case ConnectionStream::RequestHead::HeadersTooLarge:
+        refuse(stream, 431);
+        return false;
+    case ConnectionStream::RequestHead::Read:
+        break;
     }
     bool connectionClosed = true;
-    return process_request(stream, true, connectionClosed,
-                           [&stream](httplib::Request &request) {
-                               if (!stream.target().empty())
-                                   request.target = stream.target();
-                           });
+    return process_request(stream, true, connectionClosed, [&stream](httplib::Request &request) {
+        if (!stream.target().empty())
+            request.target = stream.target();
+        // Many ranges in one request would multiply the answer; the whole body is sent instead,
+        // as a server may.
+        if (request.ranges.size() > 1)
+            request.ranges.clear();
+    });
+}
+
+void ServiceHttpServer::refuse(ConnectionStream &stream, int status)
+{
+    const Refusal *refusal = &Refusals[0];
+    for (const Refusal &candidate : Refusals) {
+        if (candidate.status == status)
+            refusal = &candidate;
+    }
+    const std::string text = refusal->text;
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + ' ' + refusal->reason
+        + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
+        + std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+    if (m_refusalObserver) {
+        std::string ip;
+        int port = 0;
+        stream.get_remote_ip_and_port(ip, port);
+        m_refusalObserver(ip, status);
+    }
+    stream.write(answer.data(), answer.size());
+    // A refused crowd of connections must not hold the workers in turn: only what has arrived
+    // already is drained for them.
+    drain(stream.socket(), status == 503 ? std::chrono::milliseconds(0) : std::chrono::seconds(2));
 }

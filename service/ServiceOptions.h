@@ -20,7 +20,9 @@ struct ServiceOptions
     QString stateFolder;
     // The version of Orvane offered in the version file.
     QString offeredVersion = QStringLiteral("1.10.1001");
-    // Scheme, host and port by which clients reach the service, for the installer address;
-    // empty means http://<bind address>:<port>, with 127.0.0.1 for an any-address bind.
+    // Scheme, host and port by which clients reach the service: the installer address, the
+    // address that the PDF access check sends clients on to, and the one web origin that the
+    // admin addresses accept. Empty means http://<bind address>:<port>, with 127.0.0.1 for an
+    // any-address bind.
     QString publicUrl;
 };

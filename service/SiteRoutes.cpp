@@ -79,7 +79,7 @@ void SiteRoutes::contactForm(const httplib::Request &request, httplib::Response 
     }
     const std::string category = query->value("cat").value_or("General");
     if (request.method == "POST") {
-        const auto fields = QueryFields::parse(request.body, QueryFields::Plus::Space);
+        const auto fields = QueryFields::parse(request.body);
         if (!fields) {
             Replies::badRequest(response, QStringLiteral("The form's data is malformed."));
             return;
@@ -88,14 +88,27 @@ void SiteRoutes::contactForm(const httplib::Request &request, httplib::Response 
             {QStringLiteral("form"), title}, {QStringLiteral("cat"), QString::fromStdString(category)}};
         for (const auto &[name, value] : fields->all())
             message.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
-        if (!m_messages.keep(QString::fromStdString(request.remote_addr), message)) {
+        switch (m_messages.keep(QString::fromStdString(request.remote_addr), message)) {
+        case Mailbox::Outcome::Kept:
+            Replies::page(response, 200, QStringLiteral("Thank you"),
+                          QStringLiteral("Your message has reached us. We answer within two "
+                                         "working days."));
+            return;
+        case Mailbox::Outcome::TooLarge:
+            Replies::page(response, 413, Replies::statusText(413),
+                          QStringLiteral("Your message is too long. Please shorten it."));
+            return;
+        case Mailbox::Outcome::Full:
+            Replies::page(response, 503, Replies::statusText(503),
+                          QStringLiteral("We take no more messages for now. Please try again "
+                                         "later."));
+            return;
+        case Mailbox::Outcome::NotWritten:
             Replies::page(response, 500, Replies::statusText(500),
-                          QStringLiteral("Your message could not be kept. Please try again later."));
+                          QStringLiteral("Your message could not be kept. Please try again "
+                                         "later."));
             return;
         }
-        Replies::page(response, 200, QStringLiteral("Thank you"),
-                      QStringLiteral("Your message has reached us. We answer within two working "
-                                     "days."));
         return;
     }
     const QString body

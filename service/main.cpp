@@ -48,7 +48,8 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
                                      QStringLiteral("VERSION"), options.offeredVersion);
     const QCommandLineOption publicUrl(QStringLiteral("public-url"),
                                        QStringLiteral("How clients reach the service, for the "
-                                                      "installer address."),
+                                                      "installer address and the PDF access "
+                                                      "check's redirect."),
                                        QStringLiteral("URL"));
     parser.addOptions({port, bind, data, log, publish, key, state, version, publicUrl});
     parser.process(app);

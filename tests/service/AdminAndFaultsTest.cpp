@@ -53,36 +53,36 @@ TEST_F(AdminAndFaults, RefusesAdminAddressesToClientsOfOtherMachines)
     const std::string before = bodyOf(get("/monitor/TreeViewLast7Days.txt"));
 
     const RawExchange refused = rawExchange(
-        outside, port(), "POST /admin/publish-report HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+        outside, port(), "POST /admin/publish-report HTTP/1.1\r\nHost: x\r\nX-Orvane-Admin: 1\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(refused.received.rfind("HTTP/1.1 403 ", 0), 0u) << refused.received.substr(0, 60);
     EXPECT_EQ(bodyOf(get("/monitor/TreeViewLast7Days.txt")), before) << "nothing was published";
     EXPECT_EQ(rawExchange(outside, port(), "GET /monitor/version.txt HTTP/1.0\r\n\r\n").received.rfind("HTTP/1.0 200 ", 0), 0u)
         << "other addresses answer everyone";
-    EXPECT_EQ(post("/admin/publish-report")->status, 200);
+    EXPECT_EQ(adminPost("/admin/publish-report")->status, 200);
 }
 
 TEST_F(AdminAndFaults, StatusFaultsAnswerTheArmedNumberOfTimes)
 {
-    ASSERT_EQ(post("/admin/fault?path=/monitor/version.txt&mode=500&times=2")->status, 200);
-    ASSERT_EQ(post("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=404")->status, 200);
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/version.txt&mode=500&times=2")->status, 200);
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=404")->status, 200);
     EXPECT_EQ(get("/monitor/version.txt")->status, 500);
     EXPECT_EQ(get("/monitor/version.txt")->status, 500);
     EXPECT_EQ(get("/monitor/version.txt")->status, 200);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(get("/monitor/TreeViewArchive.txt")->status, 404) << "armed until cleared";
-    ASSERT_EQ(post("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=off")->status, 200);
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=off")->status, 200);
     EXPECT_EQ(get("/monitor/TreeViewArchive.txt")->status, 200);
 
     for (const char *bad : {"/admin/fault?path=/x&mode=slow", "/admin/fault?mode=404",
                             "/admin/fault?path=/admin/fault&mode=404",
                             "/admin/fault?path=/x&mode=drip&interval_ms=0"})
-        EXPECT_EQ(post(bad)->status, 400) << bad;
+        EXPECT_EQ(adminPost(bad)->status, 400) << bad;
 }
 
 TEST_F(AdminAndFaults, DroppedBodyEndsShortOfItsLengthAndADripArrivesWhole)
 {
     const std::string archive = bodyOf(get("/monitor/TreeViewArchive.txt"));
-    ASSERT_EQ(post("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=drop&times=1")->status, 200);
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=drop&times=1")->status, 200);
     const RawExchange dropped = rawExchange(
         "127.0.0.1", port(), "GET /monitor/TreeViewArchive.txt HTTP/1.0\r\n\r\n");
     const std::size_t headEnd = dropped.received.find("\r\n\r\n");
@@ -90,7 +90,7 @@ TEST_F(AdminAndFaults, DroppedBodyEndsShortOfItsLengthAndADripArrivesWhole)
     EXPECT_NE(dropped.received.find("Content-Length: " + std::to_string(archive.size())), std::string::npos);
     EXPECT_EQ(dropped.received.size() - headEnd - 4, archive.size() / 2);
 
-    ASSERT_EQ(post("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=drip&times=1&interval_ms=10")->status, 200);
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=drip&times=1&interval_ms=10")->status, 200);
     EXPECT_EQ(bodyOf(get("/monitor/TreeViewArchive.txt")), archive);
 }
 

@@ -96,7 +96,7 @@ TEST_F(CatalogueFiles, LastModifiedIsAnHttpDateThatMovesWithEveryPublishedReport
     const std::string archiveBefore = stamp("/monitor/TreeViewArchive.txt");
     std::vector<std::string> stamps {stamp("/monitor/TreeViewLast7Days.txt")};
     for (int i = 0; i < 2; ++i) {
-        const auto published = post("/admin/publish-report");
+        const auto published = adminPost("/admin/publish-report");
         ASSERT_TRUE(published);
         ASSERT_EQ(published->status, 200) << published->body;
         stamps.push_back(stamp("/monitor/TreeViewLast7Days.txt"));
@@ -163,7 +163,7 @@ TEST_F(CatalogueFiles, DataFolderFilesReplaceTheGeneratedOnes)
     const std::string page = "/reports/2004/Nov/Monitor06/b.asp?e=" + pageToken(DemoEmail, DemoPassword);
     EXPECT_EQ(get(page)->status, 200) << "reports are those the served catalogue lists";
     EXPECT_EQ(get("/reports/2004/Nov/Monitor06/a.PDF")->status, 404);
-    EXPECT_EQ(post("/admin/publish-report")->status, 409);
+    EXPECT_EQ(adminPost("/admin/publish-report")->status, 409);
 }
 
 } // namespace

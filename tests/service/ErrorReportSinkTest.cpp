@@ -75,11 +75,27 @@ TEST_F(ErrorReportSink, RefusesIncompleteOrMalformedReports)
         EXPECT_EQ(result->status, 400) << target;
     }
     EXPECT_FALSE(QDir(statePath(QStringLiteral("error-reports"))).exists());
-    EXPECT_EQ(get(sink + "errorSubject=a+b&errorMsg=&mailFormat=HTML&user=")->status, 200);
-    const QJsonObject kept = logEntries().back().value(QStringLiteral("fields")).toObject();
-    EXPECT_EQ(kept.value(QStringLiteral("errorSubject")).toString(), QStringLiteral("a+b"))
-        << "in a query a plus is a plus";
-    EXPECT_EQ(kept.value(QStringLiteral("user")).toString(), QString());
+    EXPECT_EQ(get(sink + "errorSubject=a&errorMsg=&mailFormat=HTML&user=")->status, 200);
+    EXPECT_EQ(logEntries().back().value(QStringLiteral("fields")).toObject().value(QStringLiteral("user")).toString(),
+              QString());
+}
+
+TEST_F(ErrorReportSink, PlusInTheQueryIsASpaceAndAnEscapedPlusIsAPlus)
+{
+    ASSERT_EQ(get("/Fenwray/cs/senderror.aspx?errorSubject=Error+in+Orvane&errorMsg=1%2B1+%3D+2"
+                  "&mailFormat=HTML&user=a%2Bb%40example.com")
+                  ->status,
+              200);
+    const QDir reports(statePath(QStringLiteral("error-reports")));
+    QFile file(reports.filePath(reports.entryList(QDir::Files).value(0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray fields = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("fields")).toArray();
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_EQ(fields[0].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("Error in Orvane"));
+    EXPECT_EQ(fields[1].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("1+1 = 2"));
+    EXPECT_EQ(fields[3].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("a+b@example.com"));
+    EXPECT_EQ(logEntries().back().value(QStringLiteral("fields")).toObject().value(QStringLiteral("errorSubject")).toString(),
+              QStringLiteral("Error in Orvane"));
 }
 
 } // namespace

@@ -43,11 +43,11 @@ TEST_F(InstallerDownload, AnswersHttp10WithTypeLengthAndBodyThenCloses)
 
 TEST_F(InstallerDownload, PublishedVersionComesWithAnInstallerThatRecordsItRan)
 {
-    const auto published = post("/admin/publish-version?version=1.10.1002");
+    const auto published = adminPost("/admin/publish-version?version=1.10.1002");
     ASSERT_TRUE(published);
     ASSERT_EQ(published->status, 200) << published->body;
     EXPECT_EQ(bodyOf(get("/monitor/version.txt")).substr(0, 11), "1.10.1002||");
-    EXPECT_EQ(post("/admin/publish-version?version=1.10';reboot;'")->status, 400);
+    EXPECT_EQ(adminPost("/admin/publish-version?version=1.10';reboot;'")->status, 400);
 
     const std::string answer = rawExchange("127.0.0.1", port(), downloaderRequest(port())).received;
     const std::string installer = answer.substr(answer.find("\r\n\r\n") + 4);

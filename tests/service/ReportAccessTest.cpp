@@ -2,6 +2,7 @@
 
 #include "qv3/TokenCipher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QDate>
 #include <QLocale>
@@ -76,29 +77,64 @@ TEST_F(ReportAccess, StockAnalysisPageNeedsThePageToken)
     EXPECT_NE(result->body.find("Stock Analysis"), std::string::npos);
 }
 
-TEST_F(ReportAccess, PdfAccessCheckRedirectsToThePdfWhichIsARealPdfOfTheReport)
+// The PDF's text and title as PDFium reads them.
+struct PdfReading
 {
-    const std::string pdfAddress = baseUrl() + reportFolder() + "morning.PDF";
-    const auto check = get("/monitor/DB_PDFcheckaccess.asp?e=" + pdfToken(DemoEmail, DemoPassword, pdfAddress));
-    ASSERT_TRUE(check);
-    ASSERT_EQ(check->status, 302) << check->body.substr(0, 200);
-    EXPECT_EQ(check->get_header_value("Location"), pdfAddress);
+    QString text;
+    QString title;
+};
 
-    const auto pdf = get(reportFolder() + "morning.PDF");
-    ASSERT_TRUE(pdf);
-    EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
-    QFile file(m_folder.filePath(QStringLiteral("morning.PDF")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pdf->body.data(), static_cast<qint64>(pdf->body.size()));
+PdfReading readPdf(const std::string &bytes, const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     file.close();
     QPdfDocument document;
-    ASSERT_EQ(document.load(file.fileName()), QPdfDocument::Error::None) << "PDFium reads the file";
-    ASSERT_EQ(document.pageCount(), 1);
-    const QString text = document.getAllText(0).text();
-    EXPECT_TRUE(text.contains(QStringLiteral("Morning Market Brief"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Northgate 500")));
-    EXPECT_EQ(document.metaData(QPdfDocument::MetaDataField::Title).toString(),
-              QStringLiteral("Morning Market Brief"));
+    EXPECT_EQ(document.load(file.fileName()), QPdfDocument::Error::None) << "PDFium reads the file";
+    EXPECT_EQ(document.pageCount(), 1);
+    return {document.getAllText(0).text(), document.metaData(QPdfDocument::MetaDataField::Title).toString()};
+}
+
+TEST_F(ReportAccess, PdfAccessCheckRedirectsToThePdfWhichIsARealPdfOfTheReport)
+{
+    const auto pdf = pdfThroughAccessCheck(reportFolder() + "morning.PDF");
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200) << pdf->body.substr(0, 200);
+    EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
+    const PdfReading reading = readPdf(pdf->body, m_folder.filePath(QStringLiteral("morning.PDF")));
+    EXPECT_TRUE(reading.text.contains(QStringLiteral("Morning Market Brief"))) << reading.text.toStdString();
+    EXPECT_TRUE(reading.text.contains(QStringLiteral("Northgate 500")));
+    EXPECT_EQ(reading.title, QStringLiteral("Morning Market Brief"));
+}
+
+TEST_F(ReportAccess, PdfOpensOnlyWithTheGrantCookieForItsOwnAddress)
+{
+    const std::string morning = reportFolder() + "morning.PDF";
+    const std::string closing = reportFolder() + "closing.PDF";
+    const auto check = get("/monitor/DB_PDFcheckaccess.asp?e=" + pdfToken(DemoEmail, DemoPassword, baseUrl() + morning));
+    ASSERT_TRUE(check);
+    ASSERT_EQ(check->status, 302);
+    const std::string setCookie = check->get_header_value("Set-Cookie");
+    for (const std::string &attribute : {"; Path=" + morning, std::string("; Max-Age="), std::string("; HttpOnly")})
+        EXPECT_NE(setCookie.find(attribute), std::string::npos) << setCookie;
+    const std::string grant = cookieSetBy(check);
+
+    const std::pair<std::string, httplib::Headers> refused[] = {
+        {morning, {}},
+        {morning, {{"Cookie", "OrvanePdfGrant=" + std::string(32, '0')}}},
+        {morning, {{"Cookie", "Other" + grant}}},
+        {closing, {{"Cookie", grant}}},
+    };
+    for (const auto &[path, headers] : refused)
+        EXPECT_TRUE(saysAccessDenied(client().Get(path.c_str(), headers))) << path;
+    EXPECT_EQ(client().Get(morning.c_str(), {{"Cookie", "theme=dark; " + grant}})->status, 200)
+        << "the grant is found among other cookies";
+
+    const auto page = get(reportFolder() + "closing.asp?e=" + pageToken(DemoEmail, DemoPassword));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(client().Get(closing.c_str(), {{"Cookie", cookieSetBy(page)}})->status, 200)
+        << "the report page's link to its PDF works";
 }
 
 TEST_F(ReportAccess, PdfAccessCheckRefusesBadTokensAndForeignOrUnknownAddresses)
@@ -114,8 +150,54 @@ TEST_F(ReportAccess, PdfAccessCheckRefusesBadTokensAndForeignOrUnknownAddresses)
     ASSERT_TRUE(elsewhere);
     EXPECT_EQ(elsewhere->status, 400);
     EXPECT_FALSE(elsewhere->has_header("Location"));
+    EXPECT_FALSE(elsewhere->has_header("Set-Cookie"));
     EXPECT_EQ(get(check + pdfToken(DemoEmail, DemoPassword, baseUrl() + reportFolder() + "none.PDF"))->status, 404);
     EXPECT_EQ(get(check + pdfToken(DemoEmail, DemoPassword, baseUrl() + reportFolder() + "morning.asp"))->status, 404);
+}
+
+TEST_F(ReportAccess, PdfAccessCheckRedirectsToThePublicAddressWhateverTheHostHeaderSays)
+{
+    const std::string path = reportFolder() + "morning.PDF";
+    const httplib::Headers spoofed {{"Host", "elsewhere.example"}};
+    const std::string check = "/monitor/DB_PDFcheckaccess.asp?e=";
+
+    const auto foreign = client().Get((check + pdfToken(DemoEmail, DemoPassword, "http://elsewhere.example" + path)).c_str(), spoofed);
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->status, 400);
+    EXPECT_FALSE(foreign->has_header("Location"));
+
+    const auto own = client().Get((check + pdfToken(DemoEmail, DemoPassword, baseUrl() + path)).c_str(), spoofed);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->status, 302);
+    EXPECT_EQ(own->get_header_value("Location"), baseUrl() + path);
+}
+
+TEST_F(ReportAccess, TitlesInTheCataloguesCodePageReachPageAndPdfIntact)
+{
+    const QString data = m_folder.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
+    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
+    recent.write("STOCK_ANALYSIS||a.asp,\x80 1.2bn: \x91" "Euro\x92 \x93Outlook\x94 \x96 Caf\xE9||\r\n"
+                 "2004/11/05||a.asp||\r\n");
+    recent.close();
+    ServiceOptions options = defaultOptions();
+    options.dataFolder = data;
+    restart(options);
+    const QString title = QString::fromUtf8("\xE2\x82\xAC 1.2bn: \xE2\x80\x98" "Euro\xE2\x80\x99 "
+                                            "\xE2\x80\x9COutlook\xE2\x80\x9D \xE2\x80\x93 Caf\xC3\xA9");
+
+    const auto page = get("/reports/2004/Nov/Monitor05/a.asp?e=" + pageToken(DemoEmail, DemoPassword));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("<h1>" + title.toStdString() + "</h1>"), std::string::npos) << page->body.substr(0, 2000);
+
+    const auto pdf = pdfThroughAccessCheck("/reports/2004/Nov/Monitor05/a.PDF");
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200);
+    const PdfReading reading = readPdf(pdf->body, m_folder.filePath(QStringLiteral("a.PDF")));
+    EXPECT_TRUE(reading.text.contains(title)) << reading.text.toStdString();
+    EXPECT_EQ(reading.title, title);
 }
 
 TEST_F(ReportAccess, RegistrationFormCreatesAnAccountThatOpensReports)

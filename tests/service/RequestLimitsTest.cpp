@@ -69,7 +69,7 @@ TEST_F(RequestLimits, OversizedAndMalformedRequestsGetAClear4xxAndTheServiceGoes
 TEST_F(RequestLimits, BodilessPostIsAnsweredAtOnce)
 {
     const RawExchange exchange = rawExchange(
-        "127.0.0.1", port(), "POST /admin/publish-report HTTP/1.1\r\nHost: x\r\n\r\n");
+        "127.0.0.1", port(), "POST /admin/publish-report HTTP/1.1\r\nHost: x\r\nX-Orvane-Admin: 1\r\n\r\n");
     EXPECT_EQ(exchange.received.rfind("HTTP/1.1 200 ", 0), 0u) << exchange.received.substr(0, 80);
 }
 

@@ -69,6 +69,24 @@ httplib::Result ServiceFixture::post(const std::string &target, const std::strin
     return client().Post(target.c_str(), body, contentType.c_str());
 }
 
+httplib::Result ServiceFixture::adminPost(const std::string &target) const
+{
+    return client().Post(target.c_str(), {{"X-Orvane-Admin", "1"}}, std::string(),
+                         "application/x-www-form-urlencoded");
+}
+
+httplib::Result ServiceFixture::pdfThroughAccessCheck(const std::string &pdfPath) const
+{
+    auto check = get("/monitor/DB_PDFcheckaccess.asp?e="
+                           + pdfToken(DemoEmail, DemoPassword, baseUrl() + pdfPath));
+    EXPECT_TRUE(check && check->status == 302) << (check ? check->body.substr(0, 200) : "no answer");
+    if (!check)
+        return check;
+    const std::string location = check->get_header_value("Location");
+    EXPECT_EQ(location, baseUrl() + pdfPath);
+    return client().Get(pdfPath.c_str(), {{"Cookie", cookieSetBy(check)}});
+}
+
 std::string ServiceFixture::pageToken(const std::string &email, const std::string &password) const
 {
     return m_component->GetEncryptedString(email, password);
@@ -97,6 +115,12 @@ std::string bodyOf(const httplib::Result &result)
 {
     EXPECT_TRUE(result) << "no answer: " << httplib::to_string(result.error());
     return result ? result->body : std::string();
+}
+
+std::string cookieSetBy(const httplib::Result &result)
+{
+    const std::string cookie = result ? result->get_header_value("Set-Cookie") : std::string();
+    return cookie.substr(0, cookie.find(';'));
 }
 
 RawExchange rawExchange(const std::string &host, int port, const std::string &request)

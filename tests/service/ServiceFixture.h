@@ -31,6 +31,11 @@ protected:
     httplib::Result get(const std::string &target) const;
     httplib::Result post(const std::string &target, const std::string &body = {},
                          const std::string &contentType = "application/x-www-form-urlencoded") const;
+    // A POST to an admin address, with the header that such addresses ask for.
+    httplib::Result adminPost(const std::string &target) const;
+    // The report PDF at the path, fetched as the program's browser fetches it: through the PDF
+    // access check with the demo account's token, then with the cookie that its answer sets.
+    httplib::Result pdfThroughAccessCheck(const std::string &pdfPath) const;
 
     // Tokens as the client makes them: the page token, and the PDF token rewritten by the table.
     std::string pageToken(const std::string &email, const std::string &password) const;
@@ -54,6 +59,9 @@ protected:
 
 // The body of a response, or a failure that names the address.
 std::string bodyOf(const httplib::Result &result);
+
+// The "name=value" of the cookie that a response sets, without its attributes.
+std::string cookieSetBy(const httplib::Result &result);
 
 // One exchange over a plain TCP connection: sends the bytes and reads until the service closes
 // the connection. closedByService tells whether it did.
