@@ -47,15 +47,15 @@ bool AccountBook::open(QString &error)
         for (const QJsonValue &value : document.array()) {
             const QJsonObject object = value.toObject();
             m_accounts[normalEmail(object.value(QStringLiteral("email")).toString())]
-                = Account {object.value(QStringLiteral("firstName")).toString(),
-                           object.value(QStringLiteral("lastName")).toString(),
-                           object.value(QStringLiteral("password")).toString()};
+                = Account { object.value(QStringLiteral("firstName")).toString(),
+                            object.value(QStringLiteral("lastName")).toString(),
+                            object.value(QStringLiteral("password")).toString() };
         }
     }
     const QString demo = QString::fromLatin1(DemoEmail);
     if (m_accounts.count(demo) == 0) {
-        m_accounts[demo] = Account {QStringLiteral("Demo"), QStringLiteral("Subscriber"),
-                                    PasswordHash::make(DemoPassword)};
+        m_accounts[demo] = Account { QStringLiteral("Demo"), QStringLiteral("Subscriber"),
+                                     PasswordHash::make(DemoPassword) };
         return save(error);
     }
     return true;
@@ -65,11 +65,12 @@ AccountBook::Outcome AccountBook::add(const QString &email, const QString &first
                                       const QString &lastName, const std::string &password)
 {
     const QString key = normalEmail(email);
-    if (!RegistrationEntry::isAcceptableEmail(key) || !RegistrationEntry::isAcceptableName(firstName)
+    if (!RegistrationEntry::isAcceptableEmail(key)
+        || !RegistrationEntry::isAcceptableName(firstName)
         || !RegistrationEntry::isAcceptableName(lastName)
         || !RegistrationEntry::isAcceptablePassword(password))
         return Outcome::Invalid;
-    Account account {firstName.trimmed(), lastName.trimmed(), PasswordHash::make(password)};
+    Account account { firstName.trimmed(), lastName.trimmed(), PasswordHash::make(password) };
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_accounts.count(key) != 0)
         return Outcome::AlreadyExists;
@@ -92,8 +93,8 @@ bool AccountBook::verify(const std::string &email, const std::string &password) 
             hash = found->second.passwordHash;
     }
     // An unknown address costs as much as a wrong password, so timing tells nothing.
-    const bool matches = PasswordHash::matches(hash.isEmpty() ? PasswordHash::decoy() : hash,
-                                               password);
+    const bool matches
+        = PasswordHash::matches(hash.isEmpty() ? PasswordHash::decoy() : hash, password);
     return matches && !hash.isEmpty();
 }
 
@@ -101,10 +102,10 @@ bool AccountBook::save(QString &error) const
 {
     QJsonArray list;
     for (const auto &[email, account] : m_accounts) {
-        list.append(QJsonObject {{QStringLiteral("email"), email},
-                                 {QStringLiteral("firstName"), account.firstName},
-                                 {QStringLiteral("lastName"), account.lastName},
-                                 {QStringLiteral("password"), account.passwordHash}});
+        list.append(QJsonObject { { QStringLiteral("email"), email },
+                                  { QStringLiteral("firstName"), account.firstName },
+                                  { QStringLiteral("lastName"), account.lastName },
+                                  { QStringLiteral("password"), account.passwordHash } });
     }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {

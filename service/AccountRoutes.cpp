@@ -23,9 +23,9 @@ QString registrationForm(const std::string &action, const QString &notice)
                "<label for=\"password\">Password</label><input id=\"password\" name=\"password\" "
                "type=\"password\" required maxlength=\"256\">\n"
                "<button type=\"submit\">Create account</button>\n</form>")
-        .arg(notice.isEmpty() ? QString()
-                              : QStringLiteral("<p class=\"notice\">%1</p>\n")
-                                    .arg(HtmlPage::escape(notice)),
+        .arg(notice.isEmpty()
+                 ? QString()
+                 : QStringLiteral("<p class=\"notice\">%1</p>\n").arg(HtmlPage::escape(notice)),
              HtmlPage::escape(action));
 }
 
@@ -56,14 +56,14 @@ AccountRoutes::AccountRoutes(AccountBook &accounts)
 
 void AccountRoutes::install(httplib::Server &server)
 {
-    for (const char *path : {"/orvane/register1.asp", "/orvane/register.aspx"}) {
+    for (const char *path : { "/orvane/register1.asp", "/orvane/register.aspx" }) {
         const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
             registration(request, response);
         };
         server.Get(path, handler);
         server.Post(path, handler);
     }
-    for (const char *path : {"/orvane/forgotpw.aspx", "/orvane/LostPassword.asp"}) {
+    for (const char *path : { "/orvane/forgotpw.aspx", "/orvane/LostPassword.asp" }) {
         const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
             lostPassword(request, response);
         };
@@ -93,7 +93,8 @@ void AccountRoutes::registration(const httplib::Request &request, httplib::Respo
     const QString firstName = text(*fields, "firstName");
     const QString lastName = text(*fields, "lastName");
     const std::string password = fields->value("password").value_or(std::string());
-    if (!RegistrationEntry::isAcceptableEmail(email) || !RegistrationEntry::isAcceptableName(firstName)
+    if (!RegistrationEntry::isAcceptableEmail(email)
+        || !RegistrationEntry::isAcceptableName(firstName)
         || !RegistrationEntry::isAcceptableName(lastName)
         || !RegistrationEntry::isAcceptablePassword(password)) {
         showForm(400, QStringLiteral("Please enter a valid e-mail address and a password."));
@@ -101,8 +102,9 @@ void AccountRoutes::registration(const httplib::Request &request, httplib::Respo
     }
     if (!m_registrations.admit(request.remote_addr)) {
         response.set_header("Retry-After", std::to_string(m_registrations.window().count()));
-        showForm(429, QStringLiteral("Too many accounts were made from your address. Please try "
-                                     "again in a minute."));
+        showForm(429,
+                 QStringLiteral("Too many accounts were made from your address. Please try "
+                                "again in a minute."));
         return;
     }
     switch (m_accounts.add(email, firstName, lastName, password)) {

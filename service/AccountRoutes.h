@@ -21,5 +21,5 @@ private:
     void lostPassword(const httplib::Request &request, httplib::Response &response);
 
     AccountBook &m_accounts;
-    PeerThrottle m_registrations {RegistrationsPerMinute, std::chrono::minutes(1)};
+    PeerThrottle m_registrations { RegistrationsPerMinute, std::chrono::minutes(1) };
 };

@@ -18,12 +18,12 @@ void json(httplib::Response &response, int status, const QJsonObject &object)
 
 void failure(httplib::Response &response, int status, const QString &reason)
 {
-    json(response, status, QJsonObject {{QStringLiteral("error"), reason}});
+    json(response, status, QJsonObject { { QStringLiteral("error"), reason } });
 }
 
 // A whole number within [low, high], or the fallback when the field is absent.
-std::optional<int> boundedNumber(const QueryFields &fields, const char *name, int fallback,
-                                 int low, int high)
+std::optional<int> boundedNumber(const QueryFields &fields, const char *name, int fallback, int low,
+                                 int high)
 {
     const auto value = fields.value(name);
     if (!value)
@@ -69,9 +69,8 @@ bool AdminRoutes::isLoopbackAddress(const std::string &address)
 {
     // 127.0.0.0/8, ::1, and IPv4 loopback written as an IPv6 address.
     const std::string mapped = "::ffff:";
-    const std::string v4 = address.compare(0, mapped.size(), mapped) == 0
-        ? address.substr(mapped.size())
-        : address;
+    const std::string v4
+        = address.compare(0, mapped.size(), mapped) == 0 ? address.substr(mapped.size()) : address;
     return address == "::1" || v4.compare(0, 4, "127.") == 0;
 }
 
@@ -82,35 +81,38 @@ bool AdminRoutes::isAdminPath(const std::string &path)
 
 void AdminRoutes::install(httplib::Server &server)
 {
-    server.Post("/admin/publish-report", [this](const httplib::Request &, httplib::Response &response) {
-        publishReport(response);
-    });
+    server.Post(
+        "/admin/publish-report",
+        [this](const httplib::Request &, httplib::Response &response) { publishReport(response); });
     server.Post("/admin/publish-version",
                 [this](const httplib::Request &request, httplib::Response &response) {
                     publishVersion(request, response);
                 });
-    server.Post("/admin/fault", [this](const httplib::Request &request, httplib::Response &response) {
-        armFault(request, response);
-    });
+    server.Post("/admin/fault",
+                [this](const httplib::Request &request, httplib::Response &response) {
+                    armFault(request, response);
+                });
 }
 
 void AdminRoutes::publishReport(httplib::Response &response)
 {
     if (!m_files.isRecentGenerated()) {
-        failure(response, 409, QStringLiteral("The recent catalogue is served from the data "
-                                              "folder; change the file there."));
+        failure(response, 409,
+                QStringLiteral("The recent catalogue is served from the data "
+                               "folder; change the file there."));
         return;
     }
     const auto publication = m_catalogue.publish();
     if (!publication) {
-        failure(response, 409, QStringLiteral("Today's catalogue has no room for another "
-                                              "report."));
+        failure(response, 409,
+                QStringLiteral("Today's catalogue has no room for another "
+                               "report."));
         return;
     }
     json(response, 200,
-         QJsonObject {{QStringLiteral("date"), publication->date.toString(Qt::ISODate)},
-                      {QStringLiteral("fileName"), publication->kind.fileName},
-                      {QStringLiteral("title"), publication->kind.title}});
+         QJsonObject { { QStringLiteral("date"), publication->date.toString(Qt::ISODate) },
+                       { QStringLiteral("fileName"), publication->kind.fileName },
+                       { QStringLiteral("title"), publication->kind.title } });
 }
 
 void AdminRoutes::publishVersion(const httplib::Request &request, httplib::Response &response)
@@ -128,11 +130,11 @@ void AdminRoutes::publishVersion(const httplib::Request &request, httplib::Respo
         return;
     }
     json(response, 200,
-         QJsonObject {{QStringLiteral("version"), version},
-                      {QStringLiteral("sha256"),
-                       QString::fromLatin1(QCryptographicHash::hash(m_version.installer(),
-                                                                    QCryptographicHash::Sha256)
-                                               .toHex())}});
+         QJsonObject { { QStringLiteral("version"), version },
+                       { QStringLiteral("sha256"),
+                         QString::fromLatin1(QCryptographicHash::hash(m_version.installer(),
+                                                                      QCryptographicHash::Sha256)
+                                                 .toHex()) } });
 }
 
 void AdminRoutes::armFault(const httplib::Request &request, httplib::Response &response)
@@ -146,21 +148,24 @@ void AdminRoutes::armFault(const httplib::Request &request, httplib::Response &r
     }
     if (modeName == "off") {
         m_faults.clear(path);
-        json(response, 200, QJsonObject {{QStringLiteral("path"), QString::fromStdString(path)},
-                                         {QStringLiteral("mode"), QStringLiteral("off")}});
+        json(response, 200,
+             QJsonObject { { QStringLiteral("path"), QString::fromStdString(path) },
+                           { QStringLiteral("mode"), QStringLiteral("off") } });
         return;
     }
     const auto mode = FaultInjector::modeFromName(modeName);
     const auto times = boundedNumber(*fields, "times", 0, 0, 1000000);
     const auto interval = boundedNumber(*fields, "interval_ms", 200, 10, 5000);
     if (!mode || !times || !interval) {
-        failure(response, 400, QStringLiteral("mode is 404, 500, drop, drip or off; times is a "
-                                              "count (0 until cleared); interval_ms is 10 to "
-                                              "5000."));
+        failure(response, 400,
+                QStringLiteral("mode is 404, 500, drop, drip or off; times is a "
+                               "count (0 until cleared); interval_ms is 10 to "
+                               "5000."));
         return;
     }
     m_faults.arm(path, *mode, *times, *interval);
-    json(response, 200, QJsonObject {{QStringLiteral("path"), QString::fromStdString(path)},
-                                     {QStringLiteral("mode"), QString::fromStdString(modeName)},
-                                     {QStringLiteral("times"), *times}});
+    json(response, 200,
+         QJsonObject { { QStringLiteral("path"), QString::fromStdString(path) },
+                       { QStringLiteral("mode"), QString::fromStdString(modeName) },
+                       { QStringLiteral("times"), *times } });
 }

@@ -5,10 +5,8 @@
 #include "MonitorFiles.h"
 #include "VersionChannel.h"
 
-#include <httplib.h>
-
 #include <QUrl>
-
+#include <httplib.h>
 #include <optional>
 
 // The admin addresses, answered only to clients on this machine that send the header

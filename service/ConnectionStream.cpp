@@ -1,13 +1,12 @@
 #include "ConnectionStream.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
+#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 
 namespace {
 
@@ -88,8 +87,8 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
     std::string headers = received.substr(lineEnd, headEnd - lineEnd + 2);
     // A request without a length or a chunked body has no body; the library would otherwise
     // wait for the connection to end.
-    if ((method == "POST" || method == "PUT" || method == "PATCH") && !hasHeader(headers, "content-length")
-        && !hasHeader(headers, "transfer-encoding"))
+    if ((method == "POST" || method == "PUT" || method == "PATCH")
+        && !hasHeader(headers, "content-length") && !hasHeader(headers, "transfer-encoding"))
         headers += "Content-Length: 0\r\n";
     m_pending = shortLine + headers + received.substr(headEnd + 2);
     m_pendingOffset = 0;
@@ -98,7 +97,7 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
 
 bool ConnectionStream::waitFor(short events, int timeoutMs) const
 {
-    pollfd descriptor {m_socket, events, 0};
+    pollfd descriptor { m_socket, events, 0 };
     int result;
     do {
         result = poll(&descriptor, 1, timeoutMs);

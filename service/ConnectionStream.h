@@ -1,8 +1,7 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
+#include <httplib.h>
 #include <string>
 
 // One client connection as the HTTP library reads and writes it. The stream reads the request

@@ -84,9 +84,9 @@ bool DemoService::start(QString &error)
 
     m_server = std::make_unique<ServiceHttpServer>();
     const std::string host = m_options.bindAddress.toStdString();
-    m_port = m_options.port == 0 ? m_server->bind_to_any_port(host)
-                                 : (m_server->bind_to_port(host, m_options.port) ? m_options.port
-                                                                                 : -1);
+    m_port = m_options.port == 0
+        ? m_server->bind_to_any_port(host)
+        : (m_server->bind_to_port(host, m_options.port) ? m_options.port : -1);
     if (m_port <= 0) {
         error = QStringLiteral("cannot listen on %1 port %2")
                     .arg(m_options.bindAddress)
@@ -104,8 +104,8 @@ bool DemoService::start(QString &error)
               .arg(m_port)
         : m_options.publicUrl;
 
-    m_version = std::make_unique<VersionChannel>(m_options.offeredVersion,
-                                                 m_baseUrl + QLatin1String(MonitorRoutes::InstallerPath));
+    m_version = std::make_unique<VersionChannel>(
+        m_options.offeredVersion, m_baseUrl + QLatin1String(MonitorRoutes::InstallerPath));
     m_files = std::make_unique<MonitorFiles>(*m_catalogue, *m_version, m_options.dataFolder);
     installHandlers();
 
@@ -161,10 +161,9 @@ void DemoService::installHandlers()
             Replies::page(response, 500, Replies::statusText(500),
                           QStringLiteral("The service failed to answer this request."));
         });
-    server.setRefusalObserver(
-        [this](const std::string &remoteAddress, int status) {
-            m_log->recordRefusal(remoteAddress, status);
-        });
+    server.setRefusalObserver([this](const std::string &remoteAddress, int status) {
+        m_log->recordRefusal(remoteAddress, status);
+    });
 
     m_monitorRoutes = std::make_unique<MonitorRoutes>(*m_files, *m_version);
     m_reportRoutes
@@ -172,8 +171,8 @@ void DemoService::installHandlers()
     m_accountRoutes = std::make_unique<AccountRoutes>(*m_accounts);
     m_siteRoutes = std::make_unique<SiteRoutes>(*m_version, *m_messages);
     m_errorReportRoutes = std::make_unique<ErrorReportRoutes>(*m_errorReports);
-    m_adminRoutes = std::make_unique<AdminRoutes>(*m_catalogue, *m_files, *m_version, *m_faults,
-                                                  m_baseUrl);
+    m_adminRoutes
+        = std::make_unique<AdminRoutes>(*m_catalogue, *m_files, *m_version, *m_faults, m_baseUrl);
     m_monitorRoutes->install(server);
     m_reportRoutes->install(server);
     m_accountRoutes->install(server);

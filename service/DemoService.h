@@ -3,7 +3,6 @@
 #include "ServiceOptions.h"
 
 #include <QString>
-
 #include <condition_variable>
 #include <memory>
 #include <mutex>

@@ -7,13 +7,14 @@
 
 namespace {
 
-const char *const FieldNames[] = {"errorSubject", "errorMsg", "mailFormat", "user"};
+const char *const FieldNames[] = { "errorSubject", "errorMsg", "mailFormat", "user" };
 
 // The UTF-8 text, or nothing when the bytes are not UTF-8.
 std::optional<QString> utf8(const std::string &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QString text
+        = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError())
         return std::nullopt;
     return text;
@@ -45,15 +46,17 @@ void ErrorReportRoutes::receive(const httplib::Request &request, httplib::Respon
     for (const char *name : FieldNames) {
         const auto value = fields->value(name);
         if (!value || fields->count(name) != 1) {
-            Replies::badRequest(response, QStringLiteral("The report needs exactly one field "
-                                                         "\"%1\".")
-                                              .arg(QLatin1String(name)));
+            Replies::badRequest(response,
+                                QStringLiteral("The report needs exactly one field "
+                                               "\"%1\".")
+                                    .arg(QLatin1String(name)));
             return;
         }
         const auto text = utf8(*value);
         if (!text) {
-            Replies::badRequest(response, QStringLiteral("The field \"%1\" is not UTF-8 text.")
-                                              .arg(QLatin1String(name)));
+            Replies::badRequest(
+                response,
+                QStringLiteral("The field \"%1\" is not UTF-8 text.").arg(QLatin1String(name)));
             return;
         }
         report.emplace_back(QString::fromLatin1(name), *text);

@@ -19,10 +19,11 @@ Mailbox::Outcome Mailbox::keep(const QString &sender,
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QJsonArray list;
     for (const auto &[name, value] : fields)
-        list.append(QJsonObject {{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
-    const QJsonObject message {{QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
-                               {QStringLiteral("sender"), sender},
-                               {QStringLiteral("fields"), list}};
+        list.append(
+            QJsonObject { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } });
+    const QJsonObject message { { QStringLiteral("time"), now.toString(Qt::ISODateWithMs) },
+                                { QStringLiteral("sender"), sender },
+                                { QStringLiteral("fields"), list } };
     const QByteArray text = QJsonDocument(message).toJson();
     if (text.size() > MaxMessageBytes)
         return Outcome::TooLarge;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -15,7 +14,7 @@ class Mailbox
 {
 public:
     static constexpr qint64 MaxMessageBytes = 128 * 1024;
-    static constexpr qint64 MaxTotalBytes = 8 * 1024 * 1024;
+    static constexpr qint64 MaxTotalBytes = 4 * 1024 * 1024;
 
     explicit Mailbox(const QString &folder);
 

@@ -3,19 +3,18 @@
 #include "catalogue/Windows1252.h"
 
 #include <QStringList>
-
 #include <algorithm>
 
 namespace {
 
 // Advance widths of the regular font for the characters 32 to 126, in thousandths of the size.
-constexpr int HelveticaWidths[95] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+constexpr int HelveticaWidths[95]
+    = { 278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
+        556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
+        1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
+        667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
+        333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+        556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584 };
 
 QByteArray number(double value)
 {
@@ -58,9 +57,8 @@ QByteArray pdfString(const QString &text)
 // UTF-16 with its byte order mark, as the format asks for other text there.
 QByteArray infoString(const QString &text)
 {
-    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= 32 && c.unicode() < 127;
-    });
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
     if (plain)
         return pdfString(text);
     QByteArray utf16 = "\xFE\xFF";
@@ -95,8 +93,7 @@ void PdfDocument::line(double x1, double y1, double x2, double y2, double width,
                        const Colour &colour)
 {
     m_pages.back() += colourOperands(colour) + " RG " + number(width) + " w " + number(x1) + ' '
-        + number(PageHeight - y1) + " m " + number(x2) + ' ' + number(PageHeight - y2)
-        + " l S\n";
+        + number(PageHeight - y1) + " m " + number(x2) + ' ' + number(PageHeight - y2) + " l S\n";
 }
 
 void PdfDocument::fillRect(double x, double y, double width, double height, const Colour &colour)
@@ -161,8 +158,7 @@ QByteArray PdfDocument::toPdf() const
     std::vector<qsizetype> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         offsets.push_back(pdf.size());
-        pdf += QByteArray::number(static_cast<int>(i + 1)) + " 0 obj\n" + objects[i]
-            + "\nendobj\n";
+        pdf += QByteArray::number(static_cast<int>(i + 1)) + " 0 obj\n" + objects[i] + "\nendobj\n";
     }
     const qsizetype xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(static_cast<int>(objects.size() + 1))

@@ -1,8 +1,7 @@
 #include "PdfGrants.h"
 
-#include <openssl/rand.h>
-
 #include <algorithm>
+#include <openssl/rand.h>
 #include <stdexcept>
 
 namespace {
@@ -48,12 +47,11 @@ std::string PdfGrants::grant(const std::string &pdfPath)
         const std::lock_guard<std::mutex> lock(m_mutex);
         forgetEnded(now);
         if (m_grants.size() >= MaxGrants) {
-            m_grants.erase(std::min_element(m_grants.begin(), m_grants.end(),
-                                            [](const auto &a, const auto &b) {
-                                                return a.second.end < b.second.end;
-                                            }));
+            m_grants.erase(std::min_element(
+                m_grants.begin(), m_grants.end(),
+                [](const auto &a, const auto &b) { return a.second.end < b.second.end; }));
         }
-        m_grants[key] = Grant {pdfPath, now + Lifetime};
+        m_grants[key] = Grant { pdfPath, now + Lifetime };
     }
     return std::string(CookieName) + '=' + key + "; Path=" + pdfPath
         + "; Max-Age=" + std::to_string(Lifetime.count()) + "; HttpOnly; SameSite=Lax";

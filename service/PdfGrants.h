@@ -1,8 +1,7 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,7 +13,7 @@ class PdfGrants
 {
 public:
     static constexpr const char *CookieName = "OrvanePdfGrant";
-    static constexpr std::chrono::seconds Lifetime {300};
+    static constexpr std::chrono::seconds Lifetime { 300 };
     // Grants kept at most; the one closest to its end makes room for a new one.
     static constexpr std::size_t MaxGrants = 10000;
 

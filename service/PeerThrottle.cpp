@@ -32,5 +32,5 @@ void PeerThrottle::forgetQuietAddresses(std::chrono::steady_clock::time_point no
 {
     for (auto it = m_recent.begin(); it != m_recent.end();)
         it = it->second.empty() || it->second.back() <= now - m_window ? m_recent.erase(it)
-                                                                        : std::next(it);
+                                                                       : std::next(it);
 }

@@ -1,7 +1,6 @@
 #include "RegistrationEntry.h"
 
 #include <QStringList>
-
 #include <algorithm>
 
 namespace {
@@ -28,15 +27,17 @@ namespace RegistrationEntry {
 
 bool isAcceptableEmail(const QString &email)
 {
-    if (email.size() > 254
-        || std::any_of(email.begin(), email.end(), [](QChar c) { return isHidden(c) || c.isSpace(); }))
+    if (email.size() > 254 || std::any_of(email.begin(), email.end(), [](QChar c) {
+            return isHidden(c) || c.isSpace();
+        }))
         return false;
     const QStringList parts = email.split(QLatin1Char('@'));
     if (parts.size() != 2 || parts[0].isEmpty())
         return false;
     const QStringList labels = parts[1].split(QLatin1Char('.'));
     return labels.size() >= 2
-        && std::none_of(labels.begin(), labels.end(), [](const QString &label) { return label.isEmpty(); });
+        && std::none_of(labels.begin(), labels.end(),
+                        [](const QString &label) { return label.isEmpty(); });
 }
 
 bool isAcceptableName(const QString &name)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 // What the registration form must hold before an account is made of it: an e-mail address of

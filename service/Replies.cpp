@@ -12,8 +12,9 @@ void Replies::page(httplib::Response &response, int status, const QString &headi
                    const QString &text)
 {
     html(response, status,
-         HtmlPage::render(heading, QStringLiteral("<h1>%1</h1>\n<p>%2</p>")
-                                       .arg(HtmlPage::escape(heading), HtmlPage::escape(text))));
+         HtmlPage::render(heading,
+                          QStringLiteral("<h1>%1</h1>\n<p>%2</p>")
+                              .arg(HtmlPage::escape(heading), HtmlPage::escape(text))));
 }
 
 void Replies::accessDenied(httplib::Response &response, const QString &reason)

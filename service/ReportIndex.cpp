@@ -47,14 +47,14 @@ void ReportIndex::addCatalogue(const QByteArray &text)
         for (qsizetype i = 1; i + 1 < fields.size(); ++i) {
             const QString fileName = decodeWindows1252(fields[i]);
             if (const auto title = titles.constFind(fileName); title != titles.constEnd())
-                m_reports[{date, fileName}] = *title;
+                m_reports[{ date, fileName }] = *title;
         }
     }
 }
 
 std::optional<QString> ReportIndex::title(const QDate &date, const QString &fileName) const
 {
-    const auto found = m_reports.find({date, fileName});
+    const auto found = m_reports.find({ date, fileName });
     if (found == m_reports.end())
         return std::nullopt;
     return found->second;

@@ -3,13 +3,13 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-
 #include <map>
 #include <optional>
 #include <utility>
 
 // The reports a catalogue file lists, read back from its text (Windows-1252, as the program
-// reads it): for each day and page file, the title its header gives. Report pages and PDFs exist exactly for these.
+// reads it): for each day and page file, the title its header gives. Report pages and PDFs exist
+// exactly for these.
 class ReportIndex
 {
 public:

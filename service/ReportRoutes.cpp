@@ -29,8 +29,8 @@ const QString BadToken = QStringLiteral(
     "The access token of this address is not valid. Open the report again from the program.");
 const QString UnknownAccount = QStringLiteral(
     "The e-mail address or the password is not recognised. Check your account settings.");
-const QString NoGrant = QStringLiteral(
-    "This PDF opens from its report in the program, or from the report's page.");
+const QString NoGrant
+    = QStringLiteral("This PDF opens from its report in the program, or from the report's page.");
 
 // The value of the one "e" field; answers 400 and gives nothing for a malformed query.
 std::optional<std::string> tokenOf(const httplib::Request &request, httplib::Response &response)
@@ -46,8 +46,7 @@ std::optional<std::string> tokenOf(const httplib::Request &request, httplib::Res
 } // namespace
 
 ReportRoutes::ReportRoutes(MonitorFiles &files, const AccessTokens &tokens,
-                           const AccountBook &accounts, PdfGrants &grants,
-                           const QString &publicUrl)
+                           const AccountBook &accounts, PdfGrants &grants, const QString &publicUrl)
     : m_files(files)
     , m_tokens(tokens)
     , m_accounts(accounts)
@@ -94,7 +93,7 @@ std::optional<ReportRoutes::Report> ReportRoutes::reportAt(const std::string &pa
     const auto title = m_files.reports().title(date, pageFile);
     if (!title)
         return std::nullopt;
-    return Report {date, pageFile, *title};
+    return Report { date, pageFile, *title };
 }
 
 bool ReportRoutes::admitPageToken(const httplib::Request &request, httplib::Response &response)
@@ -131,9 +130,8 @@ void ReportRoutes::reportPage(const httplib::Request &request, httplib::Response
                                 .replace(QStringLiteral(".asp"), QStringLiteral(".PDF"));
     response.set_header("Set-Cookie", m_grants.grant(pdfPath.toStdString()));
     Replies::html(response, 200,
-                  ReportHtml::render(ReportContent::make(report->date, report->pageFile,
-                                                         report->title),
-                                     pdfPath));
+                  ReportHtml::render(
+                      ReportContent::make(report->date, report->pageFile, report->title), pdfPath));
 }
 
 void ReportRoutes::reportPdf(const httplib::Request &request, httplib::Response &response)
@@ -178,8 +176,9 @@ void ReportRoutes::pdfAccessCheck(const httplib::Request &request, httplib::Resp
     if (!address.isValid() || address.scheme() != m_publicUrl.scheme()
         || address.authority().compare(m_publicUrl.authority(), Qt::CaseInsensitive) != 0
         || address.hasQuery() || address.hasFragment()) {
-        Replies::badRequest(response, QStringLiteral("The PDF address does not belong to this "
-                                                     "service."));
+        Replies::badRequest(response,
+                            QStringLiteral("The PDF address does not belong to this "
+                                           "service."));
         return;
     }
     const std::string path = address.path(QUrl::FullyEncoded).toStdString();

@@ -5,11 +5,9 @@
 #include "MonitorFiles.h"
 #include "PdfGrants.h"
 
-#include <httplib.h>
-
 #include <QDate>
 #include <QUrl>
-
+#include <httplib.h>
 #include <optional>
 
 // The report pages and PDFs under "/reports/YYYY/Mmm/MonitorDD/", the PDF access check and the

@@ -7,13 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -30,7 +28,7 @@ void add(QJsonObject &object, const QString &name, const QString &value)
         object.insert(name, value);
         return;
     }
-    QJsonArray values = existing->isArray() ? existing->toArray() : QJsonArray {*existing};
+    QJsonArray values = existing->isArray() ? existing->toArray() : QJsonArray { *existing };
     values.append(value);
     object.insert(name, values);
 }

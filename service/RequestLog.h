@@ -1,9 +1,7 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <QFile>
-
+#include <httplib.h>
 #include <mutex>
 #include <string>
 
@@ -15,7 +13,7 @@
 class RequestLog
 {
 public:
-    static constexpr qint64 MaxBytes = 8 * 1024 * 1024;
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
     static constexpr std::size_t SecretDigits = 8;
 
     // An empty path keeps no log.

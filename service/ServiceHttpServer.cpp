@@ -2,12 +2,11 @@
 
 #include "ConnectionStream.h"
 
+#include <algorithm>
+#include <chrono>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -23,8 +22,10 @@ void drain(socket_t socket, std::chrono::milliseconds limit)
     while (true) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             end - std::chrono::steady_clock::now());
-        pollfd descriptor {socket, POLLIN, 0};
-        if (poll(&descriptor, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0))) <= 0
+        pollfd descriptor { socket, POLLIN, 0 };
+        if (poll(&descriptor, 1,
+                 static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)))
+                <= 0
             || recv(socket, buffer, sizeof buffer, 0) <= 0)
             break;
     }
@@ -38,11 +39,11 @@ struct Refusal
 };
 
 const Refusal Refusals[] = {
-    {408, "Request Timeout", "The request did not arrive in time.\r\n"},
-    {414, "URI Too Long", "The request is too long.\r\n"},
-    {431, "Request Header Fields Too Large", "The request's header is too large.\r\n"},
-    {503, "Service Unavailable",
-     "Your address holds too many connections to this service. Try again shortly.\r\n"},
+    { 408, "Request Timeout", "The request did not arrive in time.\r\n" },
+    { 414, "URI Too Long", "The request is too long.\r\n" },
+    { 431, "Request Header Fields Too Large", "The request's header is too large.\r\n" },
+    { 503, "Service Unavailable",
+      "Your address holds too many connections to this service. Try again shortly.\r\n" },
 };
 
 } // namespace

@@ -2,9 +2,8 @@
 
 #include "PeerConnections.h"
 
-#include <httplib.h>
-
 #include <functional>
+#include <httplib.h>
 #include <string>
 
 class ConnectionStream;
@@ -36,5 +35,5 @@ private:
     void refuse(ConnectionStream &stream, int status);
 
     RefusalObserver m_refusalObserver;
-    PeerConnections m_peers {MaxConnectionsPerPeer};
+    PeerConnections m_peers { MaxConnectionsPerPeer };
 };

@@ -45,25 +45,28 @@ void SiteRoutes::install(httplib::Server &server)
     fixed("/orvane/privacy.html", QStringLiteral("Privacy policy"), Privacy);
     fixed("/pop_up/Disclaimers.asp", QStringLiteral("Required disclaimers"), Disclaimers);
 
-    server.Get("/orvane/version.html", [this](const httplib::Request &, httplib::Response &response) {
-        const QString body
-            = QStringLiteral("<h1>Version information</h1>\n"
+    server.Get("/orvane/version.html",
+               [this](const httplib::Request &, httplib::Response &response) {
+                   const QString body
+                       = QStringLiteral(
+                             "<h1>Version information</h1>\n"
                              "<p>The current version of Orvane is <strong>%1</strong>.</p>\n"
                              "<p>Orvane checks for a new version shortly after it starts, and "
                              "whenever you choose Tools &gt; Check Free Software Upgrades. A "
                              "downloaded update is started only when its digest matches the one "
                              "the service publishes.</p>")
-                  .arg(HtmlPage::escape(m_version.version()));
-        Replies::html(response, 200, HtmlPage::render(QStringLiteral("Version information"), body));
-    });
+                             .arg(HtmlPage::escape(m_version.version()));
+                   Replies::html(response, 200,
+                                 HtmlPage::render(QStringLiteral("Version information"), body));
+               });
 
-    for (const auto &[path, title] : {std::pair {"/orvane/enquiry.aspx", "Contact us"},
-                                      std::pair {"/orvane/feedback.aspx", "Feedback"}}) {
+    for (const auto &[path, title] : { std::pair { "/orvane/enquiry.aspx", "Contact us" },
+                                       std::pair { "/orvane/feedback.aspx", "Feedback" } }) {
         const QString heading = QString::fromLatin1(title);
-        const auto handler = [this, heading](const httplib::Request &request,
-                                             httplib::Response &response) {
-            contactForm(request, response, heading);
-        };
+        const auto handler
+            = [this, heading](const httplib::Request &request, httplib::Response &response) {
+                  contactForm(request, response, heading);
+              };
         server.Get(path, handler);
         server.Post(path, handler);
     }
@@ -84,8 +87,9 @@ void SiteRoutes::contactForm(const httplib::Request &request, httplib::Response 
             Replies::badRequest(response, QStringLiteral("The form's data is malformed."));
             return;
         }
-        std::vector<std::pair<QString, QString>> message {
-            {QStringLiteral("form"), title}, {QStringLiteral("cat"), QString::fromStdString(category)}};
+        std::vector<std::pair<QString, QString>> message { { QStringLiteral("form"), title },
+                                                           { QStringLiteral("cat"),
+                                                             QString::fromStdString(category) } };
         for (const auto &[name, value] : fields->all())
             message.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
         switch (m_messages.keep(QString::fromStdString(request.remote_addr), message)) {

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-
 #include <csignal>
 #include <cstdio>
 
@@ -51,7 +50,7 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
                                                       "installer address and the PDF access "
                                                       "check's redirect."),
                                        QStringLiteral("URL"));
-    parser.addOptions({port, bind, data, log, publish, key, state, version, publicUrl});
+    parser.addOptions({ port, bind, data, log, publish, key, state, version, publicUrl });
     parser.process(app);
 
     bool portOk = false;

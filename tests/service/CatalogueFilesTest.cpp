@@ -32,7 +32,9 @@ QStringList checkedLines(const std::string &text, bool trailingLineBreak)
     }
     const QStringList header = lines.first().split(QStringLiteral("||"));
     for (qsizetype i = 1; i + 1 < header.size(); ++i)
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9]+\\.asp,[^,]+$")).match(header[i]).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9]+\\.asp,[^,]+$"))
+                        .match(header[i])
+                        .hasMatch())
             << header[i].toStdString();
     return lines;
 }
@@ -94,7 +96,7 @@ TEST_F(CatalogueFiles, LastModifiedIsAnHttpDateThatMovesWithEveryPublishedReport
         return result ? result->get_header_value("Last-Modified") : std::string();
     };
     const std::string archiveBefore = stamp("/monitor/TreeViewArchive.txt");
-    std::vector<std::string> stamps {stamp("/monitor/TreeViewLast7Days.txt")};
+    std::vector<std::string> stamps { stamp("/monitor/TreeViewLast7Days.txt") };
     for (int i = 0; i < 2; ++i) {
         const auto published = adminPost("/admin/publish-report");
         ASSERT_TRUE(published);
@@ -109,7 +111,8 @@ TEST_F(CatalogueFiles, LastModifiedIsAnHttpDateThatMovesWithEveryPublishedReport
     EXPECT_EQ(stamp("/monitor/TreeViewArchive.txt"), archiveBefore);
 
     const std::string recent = bodyOf(get("/monitor/TreeViewLast7Days.txt"));
-    const std::string todayLine = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    const std::string todayLine
+        = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
     const std::size_t line = recent.find("\r\n" + todayLine);
     ASSERT_NE(line, std::string::npos) << "today's line holds the published reports";
     EXPECT_NE(recent.substr(line, recent.find("\r\n", line + 2) - line).find("equities.asp"),
@@ -118,8 +121,8 @@ TEST_F(CatalogueFiles, LastModifiedIsAnHttpDateThatMovesWithEveryPublishedReport
 
 TEST_F(CatalogueFiles, AnnouncementAndVersionFilesAreServedWithTheirDates)
 {
-    for (const char *path : {"/monitor/special_announcements.txt",
-                             "/monitor/sequential_announcements.txt", "/monitor/version.txt"}) {
+    for (const char *path : { "/monitor/special_announcements.txt",
+                              "/monitor/sequential_announcements.txt", "/monitor/version.txt" }) {
         const auto result = get(path);
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 200) << path;
@@ -131,7 +134,8 @@ TEST_F(CatalogueFiles, AnnouncementAndVersionFilesAreServedWithTheirDates)
                                     .split(QStringLiteral("||"));
     ASSERT_EQ(version.size(), 3);
     EXPECT_EQ(version[0], QStringLiteral("1.10.1001"));
-    EXPECT_EQ(version[1], QString::fromStdString(baseUrl()) + QStringLiteral("/download/OrvaneUpdate.exe"));
+    EXPECT_EQ(version[1],
+              QString::fromStdString(baseUrl()) + QStringLiteral("/download/OrvaneUpdate.exe"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(version[2]).hasMatch());
 }
 
@@ -160,7 +164,8 @@ TEST_F(CatalogueFiles, DataFolderFilesReplaceTheGeneratedOnes)
     EXPECT_NE(bodyOf(get("/monitor/TreeViewArchive.txt")).find("morning.asp"), std::string::npos)
         << "files the folder lacks are still generated";
 
-    const std::string page = "/reports/2004/Nov/Monitor06/b.asp?e=" + pageToken(DemoEmail, DemoPassword);
+    const std::string page
+        = "/reports/2004/Nov/Monitor06/b.asp?e=" + pageToken(DemoEmail, DemoPassword);
     EXPECT_EQ(get(page)->status, 200) << "reports are those the served catalogue lists";
     EXPECT_EQ(get("/reports/2004/Nov/Monitor06/a.PDF")->status, 404);
     EXPECT_EQ(adminPost("/admin/publish-report")->status, 409);

@@ -37,13 +37,20 @@ TEST_F(ErrorReportSink, KeepsEveryFieldExactlyInItsFileAndInTheLog)
     ASSERT_EQ(files.size(), 1);
     QFile file(reports.filePath(files.first()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray fields = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("fields")).toArray();
+    const QJsonArray fields = QJsonDocument::fromJson(file.readAll())
+                                  .object()
+                                  .value(QStringLiteral("fields"))
+                                  .toArray();
     ASSERT_EQ(fields.size(), 4);
-    const std::pair<const char *, std::string> expected[] = {
-        {"errorSubject", subject}, {"errorMsg", message}, {"mailFormat", "HTML"}, {"user", user}};
+    const std::pair<const char *, std::string> expected[] = { { "errorSubject", subject },
+                                                              { "errorMsg", message },
+                                                              { "mailFormat", "HTML" },
+                                                              { "user", user } };
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(fields[i].toObject().value(QStringLiteral("name")).toString().toStdString(), expected[i].first);
-        EXPECT_EQ(fields[i].toObject().value(QStringLiteral("value")).toString().toStdString(), expected[i].second)
+        EXPECT_EQ(fields[i].toObject().value(QStringLiteral("name")).toString().toStdString(),
+                  expected[i].first);
+        EXPECT_EQ(fields[i].toObject().value(QStringLiteral("value")).toString().toStdString(),
+                  expected[i].second)
             << expected[i].first;
     }
 
@@ -51,10 +58,16 @@ TEST_F(ErrorReportSink, KeepsEveryFieldExactlyInItsFileAndInTheLog)
     ASSERT_EQ(log.size(), 1u);
     const QJsonObject entry = log.front();
     EXPECT_EQ(entry.value(QStringLiteral("method")).toString(), QStringLiteral("GET"));
-    EXPECT_EQ(entry.value(QStringLiteral("path")).toString(), QStringLiteral("/Fenwray/cs/senderror.aspx"));
-    EXPECT_EQ(entry.value(QStringLiteral("query")).toString().toStdString(), target.substr(target.find('?') + 1));
+    EXPECT_EQ(entry.value(QStringLiteral("path")).toString(),
+              QStringLiteral("/Fenwray/cs/senderror.aspx"));
+    EXPECT_EQ(entry.value(QStringLiteral("query")).toString().toStdString(),
+              target.substr(target.find('?') + 1));
     EXPECT_EQ(entry.value(QStringLiteral("status")).toInt(), 200);
-    EXPECT_EQ(entry.value(QStringLiteral("fields")).toObject().value(QStringLiteral("errorMsg")).toString().toStdString(),
+    EXPECT_EQ(entry.value(QStringLiteral("fields"))
+                  .toObject()
+                  .value(QStringLiteral("errorMsg"))
+                  .toString()
+                  .toStdString(),
               message);
     EXPECT_TRUE(entry.value(QStringLiteral("headers")).toObject().contains(QStringLiteral("Host")));
 }
@@ -76,7 +89,12 @@ TEST_F(ErrorReportSink, RefusesIncompleteOrMalformedReports)
     }
     EXPECT_FALSE(QDir(statePath(QStringLiteral("error-reports"))).exists());
     EXPECT_EQ(get(sink + "errorSubject=a&errorMsg=&mailFormat=HTML&user=")->status, 200);
-    EXPECT_EQ(logEntries().back().value(QStringLiteral("fields")).toObject().value(QStringLiteral("user")).toString(),
+    EXPECT_EQ(logEntries()
+                  .back()
+                  .value(QStringLiteral("fields"))
+                  .toObject()
+                  .value(QStringLiteral("user"))
+                  .toString(),
               QString());
 }
 
@@ -89,12 +107,23 @@ TEST_F(ErrorReportSink, PlusInTheQueryIsASpaceAndAnEscapedPlusIsAPlus)
     const QDir reports(statePath(QStringLiteral("error-reports")));
     QFile file(reports.filePath(reports.entryList(QDir::Files).value(0)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray fields = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("fields")).toArray();
+    const QJsonArray fields = QJsonDocument::fromJson(file.readAll())
+                                  .object()
+                                  .value(QStringLiteral("fields"))
+                                  .toArray();
     ASSERT_EQ(fields.size(), 4);
-    EXPECT_EQ(fields[0].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("Error in Orvane"));
-    EXPECT_EQ(fields[1].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("1+1 = 2"));
-    EXPECT_EQ(fields[3].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("a+b@example.com"));
-    EXPECT_EQ(logEntries().back().value(QStringLiteral("fields")).toObject().value(QStringLiteral("errorSubject")).toString(),
+    EXPECT_EQ(fields[0].toObject().value(QStringLiteral("value")).toString(),
+              QStringLiteral("Error in Orvane"));
+    EXPECT_EQ(fields[1].toObject().value(QStringLiteral("value")).toString(),
+              QStringLiteral("1+1 = 2"));
+    EXPECT_EQ(fields[3].toObject().value(QStringLiteral("value")).toString(),
+              QStringLiteral("a+b@example.com"));
+    EXPECT_EQ(logEntries()
+                  .back()
+                  .value(QStringLiteral("fields"))
+                  .toObject()
+                  .value(QStringLiteral("errorSubject"))
+                  .toString(),
               QStringLiteral("Error in Orvane"));
 }
 

@@ -1,12 +1,11 @@
 #include "ServiceFixture.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -17,8 +16,8 @@ std::string downloaderRequest(int port)
 {
     const std::string host = "127.0.0.1:" + std::to_string(port);
     return "GET /download/OrvaneUpdate.exe HTTP/1.0\r\nAccept: *.*, */*\r\n"
-           "User-Agent: Pelbrin Software Downloader\r\nReferer: " + host + "\r\nHost: " + host
-        + "\r\n\r\n";
+           "User-Agent: Pelbrin Software Downloader\r\nReferer: "
+        + host + "\r\nHost: " + host + "\r\n\r\n";
 }
 
 TEST_F(InstallerDownload, AnswersHttp10WithTypeLengthAndBodyThenCloses)
@@ -33,11 +32,13 @@ TEST_F(InstallerDownload, AnswersHttp10WithTypeLengthAndBodyThenCloses)
 
     EXPECT_EQ(head.rfind("HTTP/1.0 200 OK\r\n", 0), 0u) << head;
     EXPECT_NE(head.find("\r\nContent-Type: application/octet-stream\r\n"), std::string::npos);
-    EXPECT_NE(head.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"), std::string::npos)
+    EXPECT_NE(head.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"),
+              std::string::npos)
         << "the length follows the colon and one space: " << head;
 
     const QString version = QString::fromStdString(bodyOf(get("/monitor/version.txt"))).trimmed();
-    EXPECT_EQ(QCryptographicHash::hash(QByteArray::fromStdString(body), QCryptographicHash::Sha256).toHex(),
+    EXPECT_EQ(QCryptographicHash::hash(QByteArray::fromStdString(body), QCryptographicHash::Sha256)
+                  .toHex(),
               version.section(QStringLiteral("||"), 2, 2).toLatin1());
 }
 
@@ -73,7 +74,8 @@ TEST_F(InstallerDownload, MissingFileIsA404TheDownloaderRecognises)
     const std::string request = "GET /download/Missing.exe HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
     const RawExchange exchange = rawExchange("127.0.0.1", port(), request);
     std::string lower = exchange.received;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     EXPECT_EQ(lower.rfind("http/1.0 404 not found\r\n", 0), 0u);
     EXPECT_NE(lower.find("content-type:"), std::string::npos);
 }

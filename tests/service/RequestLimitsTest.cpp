@@ -10,7 +10,8 @@ using RequestLimits = ServiceFixture;
 // Phrases by which the client takes a page for the browser's own connection error page.
 bool soundsLikeABrowserError(std::string body)
 {
-    std::transform(body.begin(), body.end(), body.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(body.begin(), body.end(), body.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return body.find("page cannot be") != std::string::npos
         || body.find("cannot find server") != std::string::npos
         || body.find("cannot be displayed") != std::string::npos;
@@ -51,12 +52,12 @@ TEST_F(RequestLimits, OversizedAndMalformedRequestsGetAClear4xxAndTheServiceGoes
                                  "Content-Type: text/plain\r\nContent-Length: 2000000\r\n\r\n"
         + std::string(2000000, 'z');
     const std::pair<std::string, const char *> cases[] = {
-        {hugeLine, "HTTP/1.1 414 "},
-        {manyHeaders + "\r\n", "HTTP/1.1 431 "},
-        {longHeaderLine, "HTTP/1.1 400 "},
-        {hugeBody, "HTTP/1.1 413 "},
-        {"NONSENSE\r\n\r\n", "HTTP/1.1 400 "},
-        {"GET /monitor/version.txt HTTP/9.9\r\nHost: x\r\n\r\n", "HTTP/1.1 400 "},
+        { hugeLine, "HTTP/1.1 414 " },
+        { manyHeaders + "\r\n", "HTTP/1.1 431 " },
+        { longHeaderLine, "HTTP/1.1 400 " },
+        { hugeBody, "HTTP/1.1 413 " },
+        { "NONSENSE\r\n\r\n", "HTTP/1.1 400 " },
+        { "GET /monitor/version.txt HTTP/9.9\r\nHost: x\r\n\r\n", "HTTP/1.1 400 " },
     };
     for (const auto &[request, statusLine] : cases) {
         const RawExchange exchange = rawExchange("127.0.0.1", port(), request);
@@ -69,7 +70,8 @@ TEST_F(RequestLimits, OversizedAndMalformedRequestsGetAClear4xxAndTheServiceGoes
 TEST_F(RequestLimits, BodilessPostIsAnsweredAtOnce)
 {
     const RawExchange exchange = rawExchange(
-        "127.0.0.1", port(), "POST /admin/publish-report HTTP/1.1\r\nHost: x\r\nX-Orvane-Admin: 1\r\n\r\n");
+        "127.0.0.1", port(),
+        "POST /admin/publish-report HTTP/1.1\r\nHost: x\r\nX-Orvane-Admin: 1\r\n\r\n");
     EXPECT_EQ(exchange.received.rfind("HTTP/1.1 200 ", 0), 0u) << exchange.received.substr(0, 80);
 }
 

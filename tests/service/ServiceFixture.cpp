@@ -3,9 +3,10 @@
 #include "AccountBook.h"
 #include "qv3/PdfDigitTable.h"
 
+#include <QDate>
 #include <QFile>
 #include <QJsonDocument>
-
+#include <QLocale>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -18,7 +19,8 @@ const std::string ServiceFixture::DemoPassword = AccountBook::DemoPassword;
 void ServiceFixture::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());
-    const qv3::ComponentRegistry registry(m_folder.filePath(QStringLiteral("Components.conf")).toStdString());
+    const qv3::ComponentRegistry registry(
+        m_folder.filePath(QStringLiteral("Components.conf")).toStdString());
     std::string error;
     ASSERT_TRUE(registry.registerClass(qv3::TokenClassId, QV3_LIBRARY_PATH, error)) << error;
     qv3::ComponentCreation creation = qv3::createComponent(qv3::TokenClassId, registry);
@@ -71,20 +73,21 @@ httplib::Result ServiceFixture::post(const std::string &target, const std::strin
 
 httplib::Result ServiceFixture::adminPost(const std::string &target) const
 {
-    return client().Post(target.c_str(), {{"X-Orvane-Admin", "1"}}, std::string(),
+    return client().Post(target.c_str(), { { "X-Orvane-Admin", "1" } }, std::string(),
                          "application/x-www-form-urlencoded");
 }
 
 httplib::Result ServiceFixture::pdfThroughAccessCheck(const std::string &pdfPath) const
 {
     auto check = get("/monitor/DB_PDFcheckaccess.asp?e="
-                           + pdfToken(DemoEmail, DemoPassword, baseUrl() + pdfPath));
-    EXPECT_TRUE(check && check->status == 302) << (check ? check->body.substr(0, 200) : "no answer");
+                     + pdfToken(DemoEmail, DemoPassword, baseUrl() + pdfPath));
+    EXPECT_TRUE(check && check->status == 302)
+        << (check ? check->body.substr(0, 200) : "no answer");
     if (!check)
         return check;
     const std::string location = check->get_header_value("Location");
     EXPECT_EQ(location, baseUrl() + pdfPath);
-    return client().Get(pdfPath.c_str(), {{"Cookie", cookieSetBy(check)}});
+    return client().Get(pdfPath.c_str(), { { "Cookie", cookieSetBy(check) } });
 }
 
 std::string ServiceFixture::pageToken(const std::string &email, const std::string &password) const
@@ -95,7 +98,8 @@ std::string ServiceFixture::pageToken(const std::string &email, const std::strin
 std::string ServiceFixture::pdfToken(const std::string &email, const std::string &password,
                                      const std::string &pdfAddress) const
 {
-    return qv3::applyPdfDigitTable(m_component->GetEncryptedString(email + "||" + password, pdfAddress));
+    return qv3::applyPdfDigitTable(
+        m_component->GetEncryptedString(email + "||" + password, pdfAddress));
 }
 
 std::vector<QJsonObject> ServiceFixture::logEntries() const
@@ -117,16 +121,37 @@ std::string bodyOf(const httplib::Result &result)
     return result ? result->body : std::string();
 }
 
+std::string recentReportFolder()
+{
+    QDate day = QDate::currentDate().addDays(-1);
+    while (day.dayOfWeek() > Qt::Friday)
+        day = day.addDays(-1);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("/reports/%1/%2/Monitor%3/")
+        .arg(day.year())
+        .arg(english.monthName(day.month(), QLocale::ShortFormat))
+        .arg(day.day(), 2, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
 std::string cookieSetBy(const httplib::Result &result)
 {
     const std::string cookie = result ? result->get_header_value("Set-Cookie") : std::string();
     return cookie.substr(0, cookie.find(';'));
 }
 
-RawExchange rawExchange(const std::string &host, int port, const std::string &request)
+RawExchange rawExchange(const std::string &host, int port, const std::string &request,
+                        const std::string &sourceAddress)
 {
     RawExchange exchange;
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (!sourceAddress.empty()) {
+        sockaddr_in source {};
+        source.sin_family = AF_INET;
+        inet_pton(AF_INET, sourceAddress.c_str(), &source.sin_addr);
+        if (bind(socket, reinterpret_cast<sockaddr *>(&source), sizeof source) != 0)
+            ADD_FAILURE() << "cannot connect from " << sourceAddress;
+    }
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -139,11 +164,13 @@ RawExchange rawExchange(const std::string &host, int port, const std::string &re
     std::size_t sent = 0;
     char buffer[65536];
     while (true) {
-        pollfd descriptor {socket, static_cast<short>(POLLIN | (sent < request.size() ? POLLOUT : 0)), 0};
+        pollfd descriptor { socket,
+                            static_cast<short>(POLLIN | (sent < request.size() ? POLLOUT : 0)), 0 };
         if (poll(&descriptor, 1, 20000) <= 0)
             break;
         if ((descriptor.revents & POLLOUT) && sent < request.size()) {
-            const ssize_t count = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            const ssize_t count
+                = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
             if (count > 0)
                 sent += static_cast<std::size_t>(count);
         }

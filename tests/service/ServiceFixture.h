@@ -3,13 +3,10 @@
 #include "DemoService.h"
 #include "qv3/ComponentFactory.h"
 
-#include <httplib.h>
-
 #include <QJsonObject>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
+#include <httplib.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +27,8 @@ protected:
     httplib::Client client() const;
     httplib::Result get(const std::string &target) const;
     httplib::Result post(const std::string &target, const std::string &body = {},
-                         const std::string &contentType = "application/x-www-form-urlencoded") const;
+                         const std::string &contentType
+                         = "application/x-www-form-urlencoded") const;
     // A POST to an admin address, with the header that such addresses ask for.
     httplib::Result adminPost(const std::string &target) const;
     // The report PDF at the path, fetched as the program's browser fetches it: through the PDF
@@ -44,7 +42,10 @@ protected:
 
     // The request log, one object per line.
     std::vector<QJsonObject> logEntries() const;
-    QString statePath(const QString &name) const { return m_folder.filePath(QStringLiteral("state/") + name); }
+    QString statePath(const QString &name) const
+    {
+        return m_folder.filePath(QStringLiteral("state/") + name);
+    }
 
     std::string baseUrl() const { return m_service->baseUrl().toStdString(); }
     int port() const { return m_service->port(); }
@@ -60,6 +61,10 @@ protected:
 // The body of a response, or a failure that names the address.
 std::string bodyOf(const httplib::Result &result);
 
+// The report folder of the most recent weekday before today ("/reports/YYYY/Mmm/MonitorDD/"),
+// which holds a "morning" and a "closing" report.
+std::string recentReportFolder();
+
 // The "name=value" of the cookie that a response sets, without its attributes.
 std::string cookieSetBy(const httplib::Result &result);
 
@@ -70,4 +75,6 @@ struct RawExchange
     std::string received;
     bool closedByService = false;
 };
-RawExchange rawExchange(const std::string &host, int port, const std::string &request);
+// sourceAddress, when given, is the local address the connection comes from.
+RawExchange rawExchange(const std::string &host, int port, const std::string &request,
+                        const std::string &sourceAddress = {});

@@ -1,15 +1,13 @@
-#include "ServiceFixture.h"
-
 #include "ConnectionStream.h"
+#include "ServiceFixture.h"
 #include "ServiceHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +31,10 @@ public:
     HeldConnection(const HeldConnection &) = delete;
     HeldConnection &operator=(const HeldConnection &) = delete;
 
-    void send(const std::string &bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void send(const std::string &bytes)
+    {
+        ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
     int socket() const { return m_socket; }
 
 private:
@@ -66,14 +67,16 @@ TEST_F(SlowClients, OneAddressHoldsAtMostItsShareOfConnections)
     // The refused ones are answered at once; the others wait for the rest of their heads.
     std::vector<pollfd> descriptors;
     for (const auto &connection : connections)
-        descriptors.push_back({connection->socket(), POLLIN, 0});
+        descriptors.push_back({ connection->socket(), POLLIN, 0 });
     int refused = 0;
-    for (int round = 0; round < 20 && refused < held - ServiceHttpServer::MaxConnectionsPerPeer; ++round) {
+    for (int round = 0; round < 20 && refused < held - ServiceHttpServer::MaxConnectionsPerPeer;
+         ++round) {
         if (poll(descriptors.data(), descriptors.size(), 100) <= 0)
             continue;
         for (pollfd &descriptor : descriptors) {
             char answer[13] = {};
-            if ((descriptor.revents & POLLIN) && recv(descriptor.fd, answer, 12, MSG_WAITALL) == 12) {
+            if ((descriptor.revents & POLLIN)
+                && recv(descriptor.fd, answer, 12, MSG_WAITALL) == 12) {
                 refused += std::string(answer) == "HTTP/1.1 503" ? 1 : 0;
                 descriptor.fd = -1;
             }

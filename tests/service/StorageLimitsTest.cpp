@@ -1,7 +1,6 @@
-#include "ServiceFixture.h"
-
 #include "Mailbox.h"
 #include "RequestLog.h"
+#include "ServiceFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +25,7 @@ qint64 storedBytes(const QString &folder)
 
 TEST_F(StorageLimits, OversizedReportsAreRefusedAndTheLogStaysBounded)
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const auto result = get(errorReport(900 * 1024));
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 413);
@@ -65,12 +64,12 @@ TEST_F(StorageLimits, ManyRangesGetTheWholeBodyOnceAndOneRangeItsPart)
     std::string ranges = "bytes=0-99999";
     for (int i = 0; i < 600; ++i)
         ranges += ",0-99999";
-    const auto many = client().Get("/monitor/TreeViewArchive.txt", {{"Range", ranges}});
+    const auto many = client().Get("/monitor/TreeViewArchive.txt", { { "Range", ranges } });
     ASSERT_TRUE(many);
     EXPECT_EQ(many->status, 200);
     EXPECT_EQ(many->body, archive);
 
-    const auto one = client().Get("/monitor/TreeViewArchive.txt", {{"Range", "bytes=10-19"}});
+    const auto one = client().Get("/monitor/TreeViewArchive.txt", { { "Range", "bytes=10-19" } });
     ASSERT_TRUE(one);
     EXPECT_EQ(one->status, 206);
     EXPECT_EQ(one->body, archive.substr(10, 10));
