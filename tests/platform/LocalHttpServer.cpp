@@ -2,6 +2,13 @@
 
 #include <QTcpSocket>
 #include <memory>
+#include <zlib.h>
+
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#endif
 
 namespace {
 
@@ -15,6 +22,7 @@ struct LocalHttpServer::Connection
     int exchange = -1;
     Answer answer;
     qint64 bodyQueued = 0;
+    bool lastChunkQueued = false;
 };
 
 LocalHttpServer::LocalHttpServer()
@@ -52,6 +60,22 @@ LocalHttpServer::Answer LocalHttpServer::page(int status, const QByteArray &reas
     return answer;
 }
 
+QByteArray LocalHttpServer::gzip(const QByteArray &data)
+{
+    z_stream stream {};
+    // 16 on top of the window bits asks for the gzip header and trailer.
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
 void LocalHttpServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -81,10 +105,16 @@ void LocalHttpServer::serve(QTcpSocket *socket, Connection &connection)
     connection.answer = m_answers.value(path, page(404, "Not Found", "not scripted"));
 
     const Answer &answer = connection.answer;
-    const QByteArray head = answer.head + "Content-Length: "
-        + QByteArray::number(answer.body.size() + answer.filler) + "\r\nConnection: close\r\n\r\n";
+    QByteArray head = answer.head;
+    if (answer.framing == Framing::Length)
+        head
+            += "Content-Length: " + QByteArray::number(answer.body.size() + answer.filler) + "\r\n";
+    else if (answer.framing == Framing::Chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    head += "Connection: close\r\n\r\n";
     connection.exchange = int(m_exchanges.size());
-    m_exchanges.append({ target, head.size() + answer.body.size() + answer.filler, 0, false });
+    m_exchanges.append({ target, connection.received.left(connection.received.indexOf("\r\n\r\n")),
+                         head.size() + answer.body.size() + answer.filler, 0, false });
     if (answer.silent)
         return;
     socket->write(head);
@@ -98,17 +128,33 @@ void LocalHttpServer::sendMore(QTcpSocket *socket, Connection &connection)
     const Answer &answer = connection.answer;
     if (socket->bytesToWrite() > chunkSize)
         return;
-    const qint64 bodyEnd
-        = answer.cutAfter >= 0 ? answer.cutAfter : answer.body.size() + answer.filler;
+    const bool chunked = answer.framing == Framing::Chunked;
+    const bool cut = answer.cutAfter >= 0;
+    const qint64 bodyEnd = cut ? answer.cutAfter : answer.body.size() + answer.filler;
     const qint64 queued = connection.bodyQueued;
     if (queued < bodyEnd) {
         const qint64 size = qMin(chunkSize, bodyEnd - queued);
         const QByteArray chunk
             = queued < answer.body.size() ? answer.body.mid(queued, size) : QByteArray(size, 'x');
         connection.bodyQueued += chunk.size();
-        socket->write(chunk);
+        socket->write(chunked ? QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n"
+                              : chunk);
         return;
     }
-    if (socket->bytesToWrite() == 0 && !(answer.cutAfter >= 0 && answer.stallAtCut))
-        socket->disconnectFromHost();
+    if (chunked && !cut && !connection.lastChunkQueued) {
+        connection.lastChunkQueued = true;
+        socket->write("0\r\n\r\n");
+        return;
+    }
+    if (socket->bytesToWrite() > 0 || (cut && answer.stallAtCut))
+        return;
+    if (cut && answer.resetAtCut) {
+        // Without lingering, closing sends a reset rather than an orderly end.
+        const linger reset { 1, 0 };
+        setsockopt(socket->socketDescriptor(), SOL_SOCKET, SO_LINGER,
+                   reinterpret_cast<const char *>(&reset), sizeof reset);
+        socket->abort();
+        return;
+    }
+    socket->disconnectFromHost();
 }

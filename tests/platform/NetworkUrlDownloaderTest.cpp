@@ -1,6 +1,7 @@
 #include "platform/qt/NetworkUrlDownloader.h"
 
 #include "LocalHttpServer.h"
+#include "platform/SizeLimits.h"
 #include "platform/qt/SystemProxyNetwork.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using Framing = LocalHttpServer::Framing;
 
 const QByteArray earlierCatalogue = "2026-Dec-12|Daily Outlook|outlook.html\r\n";
 const QByteArray newCatalogue = "2026-Dec-13|Daily Outlook|outlook.html\r\n"
@@ -22,6 +24,46 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+// An archive long enough that its compressed form spans many packets, and varied enough that it
+// does not compress to almost nothing.
+QByteArray archiveCatalogue()
+{
+    QByteArray text;
+    for (int day = 1; day <= 3000; ++day)
+        text += "2026-Dec-" + QByteArray::number(day % 28 + 1) + "|Metals Weekly "
+            + QByteArray::number(day * 7919 % 10007) + "|metals" + QByteArray::number(day)
+            + ".PDF\r\n";
+    return text;
+}
+
+const QByteArray gzipped = "Content-Encoding: gzip\r\n";
+
+LocalHttpServer::Answer served(const QByteArray &body, Framing framing,
+                               const QByteArray &headers = QByteArray())
+{
+    LocalHttpServer::Answer answer = LocalHttpServer::page(200, "OK", body, headers);
+    answer.framing = framing;
+    return answer;
+}
+
+// The answer ends after half its body, the connection closed or reset.
+LocalHttpServer::Answer cutHalfway(LocalHttpServer::Answer answer, bool reset = false)
+{
+    answer.cutAfter = answer.body.size() / 2;
+    answer.resetAtCut = reset;
+    return answer;
+}
+
+// The encodings a request said it takes, as it listed them.
+QByteArray acceptedEncodings(const QByteArray &request)
+{
+    for (const QByteArray &line : request.split('\n')) {
+        if (line.toLower().startsWith("accept-encoding:"))
+            return line.mid(int(qstrlen("accept-encoding:"))).trimmed().toLower();
+    }
+    return QByteArray();
 }
 
 std::optional<QByteArray> readFile(const QString &path)
@@ -78,6 +120,51 @@ TEST_F(UrlDownload, TimersKeepFiringWhileItWaits)
     EXPECT_EQ(QFileInfo(m_target).size(), slow.filler);
 }
 
+struct CompleteTransfer
+{
+    const char *name;
+    LocalHttpServer::Answer answer;
+};
+
+void PrintTo(const CompleteTransfer &transfer, std::ostream *out)
+{
+    *out << transfer.name;
+}
+
+class UrlDownloadEncoding : public UrlDownload,
+                            public ::testing::WithParamInterface<CompleteTransfer>
+{
+};
+
+TEST_P(UrlDownloadEncoding, ACompressedOrChunkedAnswerIsSavedAsItsContent)
+{
+    m_server.answer("/monitor/TreeViewArchive.txt", GetParam().answer);
+    writeFile(m_target, earlierCatalogue);
+
+    EXPECT_TRUE(m_downloader.download(m_server.url("/monitor/TreeViewArchive.txt"), m_target));
+    EXPECT_EQ(readFile(m_target), archiveCatalogue());
+    EXPECT_EQ(folderEntries(), QStringList { "TreeViewLast7Days.txt" });
+    EXPECT_TRUE(acceptedEncodings(m_server.exchanges().last().request).contains("gzip"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UrlDownloadEncoding,
+    ::testing::Values(
+        CompleteTransfer { "Chunked", served(archiveCatalogue(), Framing::Chunked) },
+        CompleteTransfer {
+            "Gzip", served(LocalHttpServer::gzip(archiveCatalogue()), Framing::Length, gzipped) },
+        CompleteTransfer {
+            "GzipChunked",
+            served(LocalHttpServer::gzip(archiveCatalogue()), Framing::Chunked, gzipped) },
+        CompleteTransfer {
+            "GzipUntilClosed",
+            served(LocalHttpServer::gzip(archiveCatalogue()), Framing::Close, gzipped) },
+        // Deflate is the zlib format, which is what qCompress makes after its length prefix.
+        CompleteTransfer { "Deflate",
+                           served(qCompress(archiveCatalogue()).mid(4), Framing::Length,
+                                  "Content-Encoding: deflate\r\n") }),
+    [](const ::testing::TestParamInfo<CompleteTransfer> &info) { return info.param.name; });
+
 struct FailedTransfer
 {
     const char *name;
@@ -85,6 +172,7 @@ struct FailedTransfer
     bool refused = false;
     // Short for a server that goes quiet, so that the transfer ends soon.
     std::chrono::milliseconds silenceLimit = 30s;
+    qint64 sizeLimit = catalogueSizeLimit;
 };
 
 void PrintTo(const FailedTransfer &transfer, std::ostream *out)
@@ -112,7 +200,7 @@ TEST_P(UrlDownloadFailure, LeavesTheEarlierFileAsItWasOrNoFile)
         ? LocalHttpServer::refusingUrl("/monitor/TreeViewLast7Days.txt")
         : m_server.url("/monitor/TreeViewLast7Days.txt");
     writeFile(m_target, earlierCatalogue);
-    NetworkUrlDownloader downloader(m_network, transfer.silenceLimit);
+    NetworkUrlDownloader downloader(m_network, transfer.sizeLimit, transfer.silenceLimit);
 
     EXPECT_FALSE(downloader.download(address, m_target));
     EXPECT_EQ(readFile(m_target), earlierCatalogue);
@@ -131,7 +219,44 @@ INSTANTIATE_TEST_SUITE_P(
         FailedTransfer { "ServerError",
                          LocalHttpServer::page(500, "Internal Server Error", "<html>Oops</html>") },
         FailedTransfer { "Refused", {}, true }, FailedTransfer { "CutMidBody", cut(false) },
-        FailedTransfer { "SilentMidBody", cut(true), false, 300ms }),
+        FailedTransfer { "SilentMidBody", cut(true), false, 300ms },
+        FailedTransfer { "ResetMidBody",
+                         cutHalfway(served(archiveCatalogue(), Framing::Length), true) },
+        FailedTransfer { "CompressedCutMidBody",
+                         cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()),
+                                           Framing::Length, gzipped)) },
+        FailedTransfer { "CompressedChunksCutMidBody",
+                         cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()),
+                                           Framing::Chunked, gzipped)) },
+        FailedTransfer {
+            "CompressedResetMidBody",
+            cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()), Framing::Length, gzipped),
+                       true) },
+        // Without a length only the compressed stream's own end tells a whole answer.
+        FailedTransfer { "CompressedClosedMidStream",
+                         cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()),
+                                           Framing::Close, gzipped)) },
+        FailedTransfer { "CompressedStreamShortOfItsEnd",
+                         served(LocalHttpServer::gzip(archiveCatalogue()).chopped(100),
+                                Framing::Length, gzipped) },
+        FailedTransfer { "NotCompressedAsItSays",
+                         served(archiveCatalogue(), Framing::Length, gzipped) },
+        FailedTransfer {
+            "AnEncodingNotAskedFor",
+            served(archiveCatalogue(), Framing::Length, "Content-Encoding: compress\r\n") },
+        FailedTransfer { "LongerThanTheLimit", served(archiveCatalogue(), Framing::Length), false,
+                         30s, 64 * 1024 },
+        FailedTransfer { "Endless",
+                         [] {
+                             LocalHttpServer::Answer answer = served({}, Framing::Close);
+                             answer.filler = qint64(1) << 40;
+                             return answer;
+                         }(),
+                         false, 30s, 1024 * 1024 },
+        FailedTransfer { "CompressedPastTheLimit",
+                         served(LocalHttpServer::gzip(QByteArray(8 * 1024 * 1024, '0')),
+                                Framing::Length, gzipped),
+                         false, 30s, 1024 * 1024 }),
     [](const ::testing::TestParamInfo<FailedTransfer> &info) { return info.param.name; });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/qt/NetworkUrlDownloader.h"
 
+#include "platform/qt/ContentDecoder.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,11 +10,27 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 
-NetworkUrlDownloader::NetworkUrlDownloader(QNetworkAccessManager &network,
+namespace {
+
+// The HTTP client also ends an answer cut short by a closed connection as if it were whole, so
+// the body's length is checked here against the Content-Length of an unchunked answer, and a
+// compressed body must have reached the end of its stream.
+bool cameWhole(const QNetworkReply &reply, qint64 bodyBytes, const ContentDecoder &decoder)
+{
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    const bool chunked = reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    return decoder.complete() && (chunked || !length.isValid() || length.toLongLong() == bodyBytes);
+}
+
+} // namespace
+
+NetworkUrlDownloader::NetworkUrlDownloader(QNetworkAccessManager &network, qint64 sizeLimit,
                                            std::chrono::milliseconds silenceLimit,
                                            std::chrono::milliseconds wholeLimit)
     : m_network(network)
+    , m_sizeLimit(sizeLimit)
     , m_silenceLimit(silenceLimit)
     , m_wholeLimit(wholeLimit)
 {
@@ -26,12 +44,23 @@ bool NetworkUrlDownloader::download(const QString &address, const QString &local
 
     QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
     request.setTransferTimeout(int(m_silenceLimit.count()));
+    // Naming the encodings keeps the client from decoding the body itself, which would drop the
+    // Content-Length and so take a compressed body cut short for a whole one.
+    request.setRawHeader("Accept-Encoding", ContentDecoder::acceptedEncodings());
     const QPointer<QNetworkReply> reply = m_network.get(request);
 
+    std::optional<ContentDecoder> decoder;
+    qint64 bodyBytes = 0;
     bool written = true;
     const auto store = [&] {
-        const QByteArray data = reply->readAll();
-        written = written && file.write(data) == data.size();
+        if (!decoder)
+            decoder.emplace(reply->rawHeader("Content-Encoding"), m_sizeLimit);
+        const QByteArray body = reply->readAll();
+        bodyBytes += body.size();
+        const QByteArray content = decoder->decode(body);
+        written = written && file.write(content) == content.size();
+        if (decoder->failed() && reply->isRunning())
+            reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, store);
 
@@ -49,9 +78,11 @@ bool NetworkUrlDownloader::download(const QString &address, const QString &local
     if (reply->isRunning())
         reply->abort();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (complete)
+    bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    if (complete) {
         store();
+        complete = cameWhole(*reply, bodyBytes, *decoder);
+    }
     delete reply.data();
     // Without a commit the temporary file is removed and the target stays as it was.
     return complete && written && file.commit();

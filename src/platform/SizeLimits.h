@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The most one download or one file read takes in unless its caller names another limit. The
+// catalogue files, the largest the program reads, run to a few MiB for a long archive; the limit
+// leaves them room to grow and stops an endless answer or a device long before memory or the
+// disk runs short.
+inline constexpr qint64 catalogueSizeLimit = 32 * 1024 * 1024;
