@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/SizeLimits.h"
+
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The program's local files. Writes replace a file whole and only once the new content is
@@ -13,8 +14,15 @@ public:
     virtual ~LocalFiles() = default;
     virtual bool exists(const QString &path) const = 0;
     virtual bool isFolder(const QString &path) const = 0;
-    // Nothing when the file is missing or cannot be read.
-    virtual std::optional<QByteArray> read(const QString &path) const = 0;
+    // The whole content of a regular file of at most `limit` bytes. Nothing when the file is
+    // missing or cannot be read, when it holds more, or when something else stands at `path` (a
+    // folder, a pipe, a device, or a link to one); such a thing is never waited on.
+    virtual std::optional<QByteArray> read(const QString &path, qint64 limit) const = 0;
+    // The same within the catalogue's limit, the largest file the program reads.
+    std::optional<QByteArray> read(const QString &path) const
+    {
+        return read(path, catalogueSizeLimit);
+    }
     virtual bool write(const QString &path, const QByteArray &content) = 0;
     virtual bool remove(const QString &path) = 0;
     // Creates the folder and any missing parents.

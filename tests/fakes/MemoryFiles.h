@@ -10,15 +10,17 @@
 class MemoryFiles : public LocalFiles
 {
 public:
+    using LocalFiles::read;
+
     bool exists(const QString &path) const override
     {
         return files.contains(path) || folders.contains(path);
     }
     bool isFolder(const QString &path) const override { return folders.contains(path); }
-    std::optional<QByteArray> read(const QString &path) const override
+    std::optional<QByteArray> read(const QString &path, qint64 limit) const override
     {
         ++reads;
-        if (!files.contains(path))
+        if (!files.contains(path) || files.value(path).size() > limit)
             return std::nullopt;
         return files.value(path);
     }

@@ -1,8 +1,14 @@
 #include "platform/qt/DiskFiles.h"
 
-#include <QTemporaryDir>
+#include "platform/SizeLimits.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -24,6 +30,49 @@ TEST(DiskFiles, WritesWholeFilesAndReportsWhatIsMissing)
     EXPECT_FALSE(files.isFolder(path));
     EXPECT_TRUE(files.remove(path));
     EXPECT_FALSE(files.exists(path));
+}
+
+TEST(DiskFiles, ReadsARegularFileUpToTheLimitWhole)
+{
+    QTemporaryDir folder;
+    DiskFiles files;
+    const QString path = folder.filePath(QStringLiteral("TreeViewArchive.txt"));
+    const QByteArray content(4096, 'a');
+    ASSERT_TRUE(files.write(path, content));
+
+    EXPECT_EQ(files.read(path, 4096), content);
+    EXPECT_FALSE(files.read(path, 4095).has_value());
+#ifdef Q_OS_UNIX
+    const QString link = folder.filePath(QStringLiteral("TreeViewLast7Days.txt"));
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_EQ(files.read(link), content);
+#endif
+}
+
+// Whatever stands in a catalogue file's place that is not a regular file within the limit is
+// not read at all: no wait on a pipe, no endless device, no part of a file that is too long.
+TEST(DiskFiles, ReadsNothingButARegularFileWithinTheLimit)
+{
+    QTemporaryDir folder;
+    DiskFiles files;
+    const auto path = [&](const char *name) { return folder.filePath(QLatin1String(name)); };
+
+    // Sparse, so that it takes no room on the disk.
+    QFile tooLong(path("too-long.txt"));
+    ASSERT_TRUE(tooLong.open(QIODevice::WriteOnly) && tooLong.resize(catalogueSizeLimit + 1));
+    tooLong.close();
+    QStringList unreadable { tooLong.fileName(), folder.path() };
+#ifdef Q_OS_UNIX
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zeros.txt")));
+    unreadable << path("pipe.txt") << path("zeros.txt");
+#endif
+
+    for (const QString &entry : unreadable) {
+        SCOPED_TRACE(entry.toStdString());
+        EXPECT_FALSE(files.read(entry).has_value());
+        EXPECT_TRUE(files.exists(entry));
+    }
 }
 
 } // namespace

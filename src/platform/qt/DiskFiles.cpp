@@ -5,6 +5,38 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Opens `path` for reading only when a regular file stands there: a pipe would block the open or
+// the read, and a device may never end. On Unix the open itself does not wait either, so a pipe
+// put in the file's place after the check is refused too.
+bool openRegularFile(QFile &file, const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+#ifdef Q_OS_UNIX
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+#else
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+#endif
+    return !file.isSequential();
+}
+
+} // namespace
+
 bool DiskFiles::exists(const QString &path) const
 {
     return QFileInfo::exists(path);
@@ -15,18 +47,23 @@ bool DiskFiles::isFolder(const QString &path) const
     return QFileInfo(path).isDir();
 }
 
-std::optional<QByteArray> DiskFiles::read(const QString &path) const
+std::optional<QByteArray> DiskFiles::read(const QString &path, qint64 limit) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path) || file.size() > limit)
         return std::nullopt;
-    return file.readAll();
+    QByteArray content = file.readAll();
+    // The file may have grown since its size was read.
+    if (content.size() > limit || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
 }
 
 bool DiskFiles::write(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+        && file.commit();
 }
 
 bool DiskFiles::remove(const QString &path)

@@ -5,9 +5,11 @@
 class DiskFiles : public LocalFiles
 {
 public:
+    using LocalFiles::read;
+
     bool exists(const QString &path) const override;
     bool isFolder(const QString &path) const override;
-    std::optional<QByteArray> read(const QString &path) const override;
+    std::optional<QByteArray> read(const QString &path, qint64 limit) const override;
     bool write(const QString &path, const QByteArray &content) override;
     bool remove(const QString &path) override;
     bool createFolder(const QString &path) override;
