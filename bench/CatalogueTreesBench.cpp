@@ -2,6 +2,7 @@
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
 #include "catalogue/ui/TreeWidgetSink.h"
+#include "mainwindow/StatusStrip.h"
 #include "platform/ConnectionState.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DiskFiles.h"
@@ -9,9 +10,6 @@
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
-#include "shell/ui/StatusStrip.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,8 +19,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <ctime>
 
 namespace {
@@ -150,22 +148,25 @@ struct TreesWindow
     EventLoopPump pump;
     AlwaysOnline connection;
     NoMessages messages;
-    StatusLine status{connection, messages};
-    ErrorTrap trap{state.lastError, status};
+    StatusLine status { connection, messages };
+    ErrorTrap trap { state.lastError, status };
     QWidget window;
     QTreeWidget *recentTree = new QTreeWidget;
     QTreeWidget *archiveTree = new QTreeWidget;
     StatusStrip *strip = new StatusStrip;
-    TreeWidgetSink recentSink{recentTree};
-    TreeWidgetSink archiveSink{archiveTree};
-    CatalogueTrees trees{state, files, pump, status, trap, *strip, recentSink, archiveSink};
+    TreeWidgetSink recentSink { recentTree };
+    TreeWidgetSink archiveSink { archiveTree };
+    CatalogueTrees trees {
+        state.reportKinds, LocalPaths(folder.path()), files, pump, status, trap, *strip, recentSink,
+        archiveSink
+    };
 };
 
 // The time this thread has been running: unlike the wall clock, it does not count the time
 // other programs on a busy machine take.
 double threadSeconds()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
@@ -177,15 +178,14 @@ struct StepTime
     double processor = 0;
 };
 
-template<typename Step>
-StepTime timed(Step &&step)
+template<typename Step> StepTime timed(Step &&step)
 {
     QElapsedTimer wall;
     wall.start();
     const double processorStart = threadSeconds();
     step();
     QCoreApplication::processEvents();
-    return {double(wall.nsecsElapsed()) / 1e9, threadSeconds() - processorStart};
+    return { double(wall.nsecsElapsed()) / 1e9, threadSeconds() - processorStart };
 }
 
 void insertDirectly(QTreeWidgetItem *parent, const QList<ReportTreeNode> &nodes,
@@ -220,11 +220,11 @@ void ArchiveTree(benchmark::State &run)
     TreesWindow w;
     ForestSink captured;
     ForestSink unusedRecent;
-    CatalogueTrees capture(w.state, w.files, w.pump, w.status, w.trap, *w.strip, unusedRecent,
-                           captured);
+    CatalogueTrees capture(w.state.reportKinds, LocalPaths(w.folder.path()), w.files, w.pump,
+                           w.status, w.trap, *w.strip, unusedRecent, captured);
     capture.ReadInArchiveMenu();
     QHash<QString, QIcon> imgNode;
-    for (const QString &key : {ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder})
+    for (const QString &key : { ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder })
         imgNode.insert(key, QIcon(QStringLiteral(":/icons/%1.svg").arg(key)));
 
     EventGapMeter gaps;

@@ -1,5 +1,8 @@
+#include "app/ui/ProgramWindows.h"
+#include "catalogue/ServiceAddresses.h"
 #include "errorreport/ui/ErrorMessageLauncher.h"
 #include "platform/Platform.h"
+#include "platform/ProgramIdentity.h"
 #include "platform/qt/ApplicationFolder.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
@@ -25,13 +28,11 @@
 #include "shell/StatusLine.h"
 #include "shell/ui/OrvaneApplication.h"
 #include "shell/ui/OrvaneIntro.h"
-#include "shell/ui/OrvaneMain.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
-
 #include <cstdio>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -86,8 +87,8 @@ int main(int argc, char **argv)
 #endif
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OrvaneApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Maravel LLC"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramIdentity::OrganisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION_TEXT));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
     // Windows come and go while the main window hides in the tray; the program ends through
@@ -116,9 +117,9 @@ int main(int argc, char **argv)
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
-    const Platform platform{settings,   credentials, messages, clock,          pump, instance,
-                            connection, launcher,    files,    specialFolders, tray, downloader,
-                            headerRequests};
+    const Platform platform { settings, credentials, messages,      clock, pump,
+                              instance, connection,  launcher,      files, specialFolders,
+                              tray,     downloader,  headerRequests };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;
@@ -126,30 +127,33 @@ int main(int argc, char **argv)
 
     StatusLine status(connection, messages);
     ErrorTrap trap(state.lastError, status);
-    std::unique_ptr<OrvaneMain> mainWindow;
+    std::unique_ptr<ProgramWindows> windows;
     HostSystemProbe systemProbe(connection);
     NetworkHttpSender http(network);
-    ErrorMessageLauncher errorWindow(state, platform, systemProbe, http, [&mainWindow] {
-        if (mainWindow)
-            mainWindow->close();
-    });
+    ErrorMessageLauncher errorWindow(state.account, state.preferences, state.lastError,
+                                     ServiceAddresses(state.serviceBaseUrl), clock, messages,
+                                     systemProbe, http, [&windows] {
+                                         if (windows)
+                                             windows->mainWindow().close();
+                                     });
     trap.attachWindow(&errorWindow);
     app.setUnhandledErrorHandler([&trap](const std::exception &error) {
         trap.reportException(error, 0, QStringLiteral("UnhandledError"));
     });
 
     AccountStore accounts(settings, credentials, messages, trap);
-    OrvaneIntro intro(state, platform, accounts, trap, [&] {
-        auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
-        mainWindow = std::make_unique<OrvaneMain>(state, platform, status, trap, accounts,
-                                                  *mainBrowser, mainBrowser);
-        mainWindow->load();
-    });
+    OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl), instance, messages,
+                      launcher, accounts, trap, [&] {
+                          auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+                          windows = std::make_unique<ProgramWindows>(
+                              state, platform, status, trap, accounts, *mainBrowser, mainBrowser);
+                          windows->mainWindow().load();
+                      });
     if (!intro.start())
         return 0;
     const int exitCode = app.exec();
     // The main window goes first, while everything it refers to is still there.
-    mainWindow.reset();
+    windows.reset();
     trap.attachWindow(nullptr);
     return exitCode;
 }

@@ -26,8 +26,8 @@ int readNumber(QStringView digits, int shortest, int longest)
 
 struct EntryCollector
 {
-    void beforeItem() { }
-    void beforeComparison() { }
+    bool beforeItem() { return true; }
+    bool beforeComparison() { return true; }
     void reportFound(const ReportKind &entry) { entries.append(entry); }
 
     QList<ReportKind> entries;
@@ -63,19 +63,20 @@ CatalogueHeader ReadCatalogueHeader(const QString &line)
         const QStringList pieces = fields[i].split(QLatin1Char(','));
         if (pieces.size() < 2)
             throw RuntimeError(subscriptOutOfRange);
-        header.Kinds.append({pieces[0], pieces[1]});
+        header.Kinds.append({ pieces[0], pieces[1] });
     }
     return header;
 }
 
-void StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
-                      const std::function<void()> &beforeEachKind)
+bool StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
+                      const std::function<bool()> &beforeEachKind)
 {
     for (int i = 0; i < header.Kinds.size(); ++i) {
-        if (beforeEachKind)
-            beforeEachKind();
+        if (beforeEachKind && !beforeEachKind())
+            return false;
         table.store(i + 1, header.Kinds[i]);
     }
+    return true;
 }
 
 CatalogueDay ReadCatalogueDay(const QString &line)
@@ -90,8 +91,8 @@ CatalogueDay ReadCatalogueDay(const QString &line)
         throw RuntimeError(subscriptOutOfRange);
     const qsizetype secondSlash = day.DateField.indexOf(QLatin1Char('/'), firstSlash + 1);
     day.YearPart = day.DateField.left(firstSlash);
-    day.MonthPart =
-        day.DateField.mid(firstSlash + 1, secondSlash < 0 ? -1 : secondSlash - firstSlash - 1);
+    day.MonthPart
+        = day.DateField.mid(firstSlash + 1, secondSlash < 0 ? -1 : secondSlash - firstSlash - 1);
     day.IsFree = day.DateField.contains(QLatin1Char('W'));
     day.ReportDate = day.IsFree ? readCatalogueDate(QString(day.DateField).remove(QLatin1Char('W')))
                                 : readCatalogueDate(day.DateField);

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QStringList>
-
 #include <functional>
 
 // The catalogue files: a header line naming the report kinds, then one line per day, fields
@@ -25,9 +24,10 @@ bool hasStockAnalysisMarker(const QString &line);
 CatalogueHeader ReadCatalogueHeader(const QString &line);
 
 // The kind at header position i goes to slot i. Fails when the header holds more kinds than
-// the table has slots, after filling the slots it has. The hook runs before each kind is stored.
-void StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
-                      const std::function<void()> &beforeEachKind = {});
+// the table has slots, after filling the slots it has. The hook runs before each kind is stored
+// and answers whether to go on; false when it stopped the storing.
+bool StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
+                      const std::function<bool()> &beforeEachKind = {});
 
 // Fails on an empty line and on a date field without a month part.
 CatalogueDay ReadCatalogueDay(const QString &line);
@@ -40,20 +40,24 @@ bool namesReportPage(const QString &item);
 QList<ReportKind> ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table);
 
 // The same, step by step: `steps` has beforeItem(), beforeComparison() (before each slot is
-// compared with an item naming a report page) and reportFound(entry); any of them may throw to
-// end the resolving. The table is read as it stands at each comparison.
+// compared with an item naming a report page) and reportFound(entry). The first two answer
+// whether to go on; the resolving ends as soon as one says no, and then returns false. The
+// table is read as it stands at each comparison.
 template<typename Steps>
-void ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table, Steps &steps)
+bool ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table, Steps &steps)
 {
     for (const QString &item : day.Items) {
-        steps.beforeItem();
+        if (!steps.beforeItem())
+            return false;
         if (!namesReportPage(item))
             continue;
         for (int slot = 0; slot < ReportKindTable::SlotCount; ++slot) {
-            steps.beforeComparison();
+            if (!steps.beforeComparison())
+                return false;
             const std::optional<ReportKind> &kind = table.slot(slot);
             if (kind && kind->FileName == item)
-                steps.reportFound(ReportKind{item, kind->Title});
+                steps.reportFound(ReportKind { item, kind->Title });
         }
     }
+    return true;
 }

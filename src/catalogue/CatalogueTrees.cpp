@@ -1,14 +1,13 @@
 #include "catalogue/CatalogueTrees.h"
 
-#include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/CatalogueLines.h"
+#include "catalogue/ReportKindTable.h"
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
 #include "platform/LocalFiles.h"
 #include "platform/Pump.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 #include "shell/StatusLine.h"
@@ -22,10 +21,6 @@ constexpr int fileNotFound = 53;
 constexpr int inputPastEndOfFile = 62;
 constexpr int pathFileAccessError = 75;
 
-struct Superseded
-{
-};
-
 // What the archive reading was comparing when it failed: the slot's file name and the day's
 // item. Both stay empty when the failure came while no comparison was under way.
 struct Comparison
@@ -34,7 +29,8 @@ struct Comparison
     QString item;
 };
 
-// The waits of one reading. After each, the reading stops if a newer one of its tree has run.
+// The waits of one reading. Each answers whether the reading goes on: it stops once a newer
+// reading of its tree has run during the wait, since the tree then belongs to the newer one.
 class ReadingSteps
 {
 public:
@@ -46,25 +42,21 @@ public:
     {
     }
 
-    void pause()
+    [[nodiscard]] bool pause()
     {
         m_pump.yield();
-        stopIfSuperseded();
+        return current();
     }
 
     // The status line waits while it tells the user that the connection is gone.
-    void showStatus(const QString &keyword)
+    [[nodiscard]] bool showStatus(StatusKeyword keyword)
     {
         m_status.DisplayStatus(keyword);
-        stopIfSuperseded();
+        return current();
     }
 
 private:
-    void stopIfSuperseded() const
-    {
-        if (m_ownReading != m_readingsOfTree)
-            throw Superseded{};
-    }
+    bool current() const { return m_ownReading == m_readingsOfTree; }
 
     Pump &m_pump;
     StatusLine &m_status;
@@ -85,18 +77,16 @@ public:
     {
     }
 
-    void beforeItem() { m_steps.pause(); }
-    void beforeComparison() { m_steps.pause(); }
+    bool beforeItem() { return m_steps.pause(); }
+    bool beforeComparison() { return m_steps.pause(); }
     void reportFound(const ReportKind &entry)
     {
-        try {
-            m_sink.addNode(m_level, {entry.Title, ImgNode::Note, {}});
-        } catch (const std::exception &) {
-            // A report is found when the slot's file name is the item's.
-            if (m_comparing)
-                *m_comparing = {entry.FileName, entry.FileName};
-            throw;
-        }
+        // A report is found when the slot's file name is the item's.
+        if (m_comparing)
+            *m_comparing = { entry.FileName, entry.FileName };
+        m_sink.addNode(m_level, { entry.Title, ImgNode::Note, {} });
+        if (m_comparing)
+            *m_comparing = {};
     }
 
 private:
@@ -118,18 +108,14 @@ CatalogueLines readCatalogue(const LocalFiles &files, const QString &path)
     return lines;
 }
 
-QString archiveTag(const Comparison &comparing)
-{
-    return QStringLiteral("ReadInArchiveMenu\r\nTitle Array: ") + comparing.slotFileName
-        + QStringLiteral("\r\nFile Array: ") + comparing.item;
-}
-
 } // namespace
 
-CatalogueTrees::CatalogueTrees(AppState &state, const LocalFiles &files, Pump &pump,
-                               StatusLine &status, ErrorTrap &trap, StatusView &statusView,
-                               ReportTreeSink &recent, ReportTreeSink &archive)
-    : m_state(state)
+CatalogueTrees::CatalogueTrees(ReportKindTable &reportKinds, LocalPaths paths,
+                               const LocalFiles &files, Pump &pump, StatusLine &status,
+                               ErrorTrap &trap, StatusView &statusView, ReportTreeSink &recent,
+                               ReportTreeSink &archive)
+    : m_reportKinds(reportKinds)
+    , m_paths(std::move(paths))
     , m_files(files)
     , m_pump(pump)
     , m_status(status)
@@ -145,30 +131,30 @@ void CatalogueTrees::ReadIn7DayMenu()
     ++m_recentReadings;
     ReadingSteps steps(m_pump, m_status, m_recentReadings);
     m_trap.trapErrors(QStringLiteral("ReadInRecentMenu"), [&](ErrorLine &) {
-        try {
-            steps.showStatus(QStringLiteral("Recent"));
-            m_recent.clear();
-            CatalogueLines lines = readCatalogue(
-                m_files,
-                CatalogueFiles::localPath(m_state.applicationFolder, CatalogueFiles::recentName));
-            const QString header = lines.next();
-            if (hasStockAnalysisMarker(header))
-                m_recent.addNode(0, {QStringLiteral("Stock Analysis"), ImgNode::RedFolder, {}});
-            StoreReportKinds(ReadCatalogueHeader(header), m_state.reportKinds,
-                             [&] { steps.pause(); });
-            const QLocale locale;
-            while (!lines.atEnd()) {
-                steps.pause();
-                const QString line = lines.next();
-                steps.pause();
-                const CatalogueDay day = ReadCatalogueDay(line);
-                m_recent.addNode(0, ReportNodeTexts::dayNode(day, locale));
-                ReportNodeAdder adder(steps, m_recent, 1, nullptr);
-                ResolveDayReports(day, m_state.reportKinds, adder);
-            }
-            m_status.DisplayStatus(QStringLiteral("Idle"));
-        } catch (const Superseded &) {
+        if (!steps.showStatus(StatusKeyword::Recent))
+            return;
+        m_recent.clear();
+        CatalogueLines lines = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Recent));
+        const QString header = lines.next();
+        if (hasStockAnalysisMarker(header))
+            m_recent.addNode(0, { QStringLiteral("Stock Analysis"), ImgNode::RedFolder, {} });
+        if (!StoreReportKinds(ReadCatalogueHeader(header), m_reportKinds,
+                              [&] { return steps.pause(); }))
+            return;
+        const QLocale locale;
+        while (!lines.atEnd()) {
+            if (!steps.pause())
+                return;
+            const QString line = lines.next();
+            if (!steps.pause())
+                return;
+            const CatalogueDay day = ReadCatalogueDay(line);
+            m_recent.addNode(0, ReportNodeTexts::dayNode(day, locale));
+            ReportNodeAdder adder(steps, m_recent, 1, nullptr);
+            if (!ResolveDayReports(day, m_reportKinds, adder))
+                return;
         }
+        m_status.DisplayStatus(StatusKeyword::Idle);
     });
 }
 
@@ -177,30 +163,34 @@ void CatalogueTrees::ReadInArchiveMenu()
     ++m_archiveReadings;
     ReadingSteps steps(m_pump, m_status, m_archiveReadings);
     Comparison comparing;
-    ErrorLine line = 0;
-    try {
+    const auto tag = [&comparing] {
+        return QStringLiteral("ReadInArchiveMenu\r\nTitle Array: ") + comparing.slotFileName
+            + QStringLiteral("\r\nFile Array: ") + comparing.item;
+    };
+    m_trap.trapErrors(tag, [&](ErrorLine &line) {
         line = 100;
-        steps.showStatus(QStringLiteral("Archives"));
+        if (!steps.showStatus(StatusKeyword::Archives))
+            return;
         line = 110;
         m_archive.clear();
         line = 120;
-        CatalogueLines lines = readCatalogue(
-            m_files,
-            CatalogueFiles::localPath(m_state.applicationFolder, CatalogueFiles::archiveName));
+        CatalogueLines lines = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Archive));
         line = 130;
         const int dayLines = int(lines.count() - 1);
         m_statusView.setProgressMaximum(dayLines);
         line = 140;
         const CatalogueHeader header = ReadCatalogueHeader(lines.next());
         line = 150;
-        StoreReportKinds(header, m_state.reportKinds, [&] { steps.pause(); });
+        if (!StoreReportKinds(header, m_reportKinds, [&] { return steps.pause(); }))
+            return;
         line = 160;
         const QLocale locale;
         QString previousYear;
         QString previousMonth;
         for (int j = 1; j <= dayLines; ++j) {
             line = 170;
-            steps.pause();
+            if (!steps.pause())
+                return;
             const CatalogueDay day = ReadCatalogueDay(lines.next());
             line = 180;
             const bool yearAdded = j == 1 || day.YearPart != previousYear;
@@ -216,17 +206,16 @@ void CatalogueTrees::ReadInArchiveMenu()
             m_archive.addNode(2, ReportNodeTexts::dayNode(day, locale));
             line = 220;
             ReportNodeAdder adder(steps, m_archive, 3, &comparing);
-            ResolveDayReports(day, m_state.reportKinds, adder);
+            if (!ResolveDayReports(day, m_reportKinds, adder))
+                return;
             line = 230;
-            steps.showStatus(QStringLiteral("Archives"));
+            if (!steps.showStatus(StatusKeyword::Archives))
+                return;
             m_statusView.setProgressValue(j);
         }
         line = 240;
         m_statusView.setProgressVisible(false);
         line = 250;
-        m_status.DisplayStatus(QStringLiteral("Idle"));
-    } catch (const Superseded &) {
-    } catch (const std::exception &error) {
-        m_trap.reportException(error, line, archiveTag(comparing));
-    }
+        m_status.DisplayStatus(StatusKeyword::Idle);
+    });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-struct AppState;
+#include "catalogue/ServiceAddresses.h"
+
 class ErrorTrap;
 class LocalFiles;
 class Pump;
+class ReportKindTable;
 class ReportTreeSink;
 class StatusLine;
 class StatusView;
@@ -17,15 +19,16 @@ class CatalogueTrees
 {
 public:
     // The status view carries the archive's progress bar.
-    CatalogueTrees(AppState &state, const LocalFiles &files, Pump &pump, StatusLine &status,
-                   ErrorTrap &trap, StatusView &statusView, ReportTreeSink &recent,
-                   ReportTreeSink &archive);
+    CatalogueTrees(ReportKindTable &reportKinds, LocalPaths paths, const LocalFiles &files,
+                   Pump &pump, StatusLine &status, ErrorTrap &trap, StatusView &statusView,
+                   ReportTreeSink &recent, ReportTreeSink &archive);
 
     void ReadIn7DayMenu();
     void ReadInArchiveMenu();
 
 private:
-    AppState &m_state;
+    ReportKindTable &m_reportKinds;
+    const LocalPaths m_paths;
     const LocalFiles &m_files;
     Pump &m_pump;
     StatusLine &m_status;

@@ -15,7 +15,8 @@ bool AccountSaver::emailAcceptable(const QString &email)
     return email.contains(QLatin1Char('@')) && email.contains(QLatin1Char('.'));
 }
 
-bool AccountSaver::save(const UserAccount &entered, PasswordRule rule)
+bool AccountSaver::save(const UserAccount &entered, PasswordRule rule, const QString &routineTag,
+                        Finished finished)
 {
     if (!emailAcceptable(entered.EmailAddress)) {
         m_messages.show(QStringLiteral("Please insert a valid email address"),
@@ -27,7 +28,15 @@ bool AccountSaver::save(const UserAccount &entered, PasswordRule rule)
                         QStringLiteral("No Password"));
         return false;
     }
-    m_store.writeAccount(entered);
-    m_account = m_store.readAccount();
+    // The answer may come after the dialog has gone; it refers to nothing of the saver's.
+    m_store.writeAccount(entered, routineTag,
+                         [&store = m_store, &account = m_account, password = entered.Password,
+                          finished = std::move(finished)](bool stored) {
+                             if (stored) {
+                                 store.readDetails(account);
+                                 account.Password = password;
+                             }
+                             finished(stored);
+                         });
     return true;
 }

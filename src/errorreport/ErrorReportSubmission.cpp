@@ -4,11 +4,15 @@
 #include "errorreport/ErrorReportAddress.h"
 #include "platform/HttpSender.h"
 #include "platform/MessageBox.h"
-#include "shell/AppState.h"
+#include "shell/ErrorRecord.h"
+#include "shell/UserAccount.h"
 
-ErrorReportSubmission::ErrorReportSubmission(const AppState &state, HttpSender &http,
+ErrorReportSubmission::ErrorReportSubmission(ServiceAddresses service, const UserAccount &account,
+                                             const ErrorRecord &lastError, HttpSender &http,
                                              MessageBox &messages)
-    : m_state(state)
+    : m_service(std::move(service))
+    , m_account(account)
+    , m_lastError(lastError)
     , m_http(http)
     , m_messages(messages)
 {
@@ -16,10 +20,9 @@ ErrorReportSubmission::ErrorReportSubmission(const AppState &state, HttpSender &
 
 void ErrorReportSubmission::send(const QString &reportText)
 {
-    const QString emailAddress = m_state.account.EmailAddress;
-    const QString routineTag = m_state.lastError.LastErrorRoutine;
     const QString html = ReportTextToHtml(reportText);
-    m_http.sendGet(BuildErrorReportUrl(m_state.serviceBaseUrl, routineTag, html, emailAddress));
+    m_http.sendGet(BuildErrorReportUrl(m_service.errorReportSink(), m_lastError.LastErrorRoutine,
+                                       html, m_account.EmailAddress));
     m_messages.show(QStringLiteral("Thank you for reporting the error. We look forward to "
                                    "perfecting this software for your total satisfaction!"),
                     QStringLiteral("Orvane Error Reported"), MessageBox::Buttons::Ok);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "catalogue/ServiceAddresses.h"
+
 #include <QString>
 
-struct AppState;
+struct ErrorRecord;
+struct UserAccount;
 class HttpSender;
 class MessageBox;
 
@@ -10,7 +13,9 @@ class MessageBox;
 class ErrorReportSubmission
 {
 public:
-    ErrorReportSubmission(const AppState &state, HttpSender &http, MessageBox &messages);
+    // The report names the account's e-mail address and the last error's routine.
+    ErrorReportSubmission(ServiceAddresses service, const UserAccount &account,
+                          const ErrorRecord &lastError, HttpSender &http, MessageBox &messages);
 
     // Sends the report as the box holds it now, under a subject naming the routine of the last
     // trapped error, then thanks the user. The answer of the service is not awaited.
@@ -20,7 +25,9 @@ public:
     bool askToSend();
 
 private:
-    const AppState &m_state;
+    const ServiceAddresses m_service;
+    const UserAccount &m_account;
+    const ErrorRecord &m_lastError;
     HttpSender &m_http;
     MessageBox &m_messages;
 };

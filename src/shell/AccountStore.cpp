@@ -4,11 +4,14 @@
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 #include "shell/ErrorTrap.h"
+#include "shell/RuntimeError.h"
 #include "shell/SettingsKeys.h"
 
 using namespace SettingsKeys;
 
 namespace {
+
+constexpr int pathFileAccessError = 75;
 
 QString readKey(const SettingsStore &settings, const SettingKey &key)
 {
@@ -31,6 +34,8 @@ AccountStore::AccountStore(SettingsStore &settings, CredentialStore &credentials
 bool AccountStore::IsFirstRun()
 {
     return m_trap.trapErrors(QStringLiteral("NoReg"), [this](ErrorLine &) {
+        if (!m_settings.readable())
+            throw RuntimeError(pathFileAccessError);
         return readKey(m_settings, FirstReg).isEmpty();
     });
 }
@@ -41,51 +46,91 @@ void AccountStore::readNames(UserAccount &account) const
     account.LastName = readKey(m_settings, LastName);
 }
 
-UserAccount AccountStore::readAccount()
+void AccountStore::readDetails(UserAccount &account) const
 {
-    UserAccount account;
     readNames(account);
     account.EmailAddress = readKey(m_settings, EmailAddress);
-    account.Password = readPassword();
-    return account;
 }
 
-void AccountStore::writeAccount(const UserAccount &entered)
+void AccountStore::loadAccount(UserAccount &account, std::function<void()> passwordMissing)
+{
+    readDetails(account);
+    if (const std::optional<QString> moved = moveClearTextPassword()) {
+        account.Password = *moved;
+        return;
+    }
+    if (m_passwordThisRun) {
+        account.Password = *m_passwordThisRun;
+        return;
+    }
+    account.Password = QString::fromLatin1(PasswordPlaceholder);
+    const int writesBefore = m_accountWrites;
+    const bool registered = !readKey(m_settings, FirstReg).isEmpty();
+    m_credentials.read(credentialKey,
+                       [this, &account, writesBefore, registered,
+                        passwordMissing](const CredentialStore::ReadResult &stored) {
+                           if (m_accountWrites != writesBefore)
+                               return;
+                           if (stored.status == CredentialStore::Status::Ok)
+                               account.Password = stored.secret;
+                           else if (registered && passwordMissing)
+                               passwordMissing();
+                       });
+}
+
+void AccountStore::writeAccount(const UserAccount &entered, const QString &routineTag,
+                                std::function<void(bool stored)> finished)
 {
     const auto put = [this](const SettingKey &key, const QString &value) {
         m_settings.write(key.sectionName(), key.keyName(), value);
     };
-    put(FirstName, entered.FirstName);
-    put(LastName, entered.LastName);
-    put(EmailAddress, entered.EmailAddress);
-    if (m_credentials.write(credentialKey, entered.Password) == CredentialStore::Status::Ok)
-        m_passwordThisRun.reset();
-    else
-        keepForThisRun(entered.Password);
-    put(FirstReg, QString::fromLatin1(FirstRegComplete));
+    const bool detailsStored = m_trap.trapErrors(routineTag, [&](ErrorLine &) {
+        put(FirstName, entered.FirstName);
+        put(LastName, entered.LastName);
+        put(EmailAddress, entered.EmailAddress);
+        requireSync();
+        return true;
+    });
+    if (!detailsStored) {
+        finished(false);
+        return;
+    }
+    ++m_accountWrites;
+    m_credentials.write(credentialKey, entered.Password,
+                        [this, password = entered.Password, routineTag, put,
+                         finished](CredentialStore::Status status) {
+                            if (status == CredentialStore::Status::Ok)
+                                m_passwordThisRun.reset();
+                            else
+                                keepForThisRun(password);
+                            finished(m_trap.trapErrors(routineTag, [&](ErrorLine &) {
+                                put(FirstReg, QString::fromLatin1(FirstRegComplete));
+                                requireSync();
+                                return true;
+                            }));
+                        });
 }
 
-QString AccountStore::readPassword()
+void AccountStore::requireSync()
 {
-    moveClearTextPassword();
-    if (m_passwordThisRun)
-        return *m_passwordThisRun;
-    const CredentialStore::ReadResult stored = m_credentials.read(credentialKey);
-    if (stored.status == CredentialStore::Status::Ok)
-        return stored.secret;
-    return QString::fromLatin1(PasswordPlaceholder);
+    if (!m_settings.sync())
+        throw RuntimeError(pathFileAccessError);
 }
 
 // An older version kept the password in clear text in the settings store. It moves to the
-// keychain; the clear copy goes in any case.
-void AccountStore::moveClearTextPassword()
+// keychain; the clear copy goes in any case. Gives the password when there was one.
+std::optional<QString> AccountStore::moveClearTextPassword()
 {
     if (!m_settings.contains(Password.sectionName(), Password.keyName()))
-        return;
+        return std::nullopt;
     const QString clear = readKey(m_settings, Password);
     m_settings.remove(Password.sectionName(), Password.keyName());
-    if (m_credentials.write(credentialKey, clear) != CredentialStore::Status::Ok)
-        keepForThisRun(clear);
+    requireSync();
+    m_credentials.write(credentialKey, clear, [this, clear](CredentialStore::Status status) {
+        if (status != CredentialStore::Status::Ok)
+            keepForThisRun(clear);
+    });
+    return clear;
 }
 
 void AccountStore::keepForThisRun(const QString &password)

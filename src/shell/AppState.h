@@ -3,24 +3,10 @@
 #include "catalogue/ReportKindTable.h"
 #include "shell/ErrorRecord.h"
 #include "shell/Preferences.h"
+#include "shell/SharedFlags.h"
 #include "shell/UserAccount.h"
 
 #include <QString>
-
-// Program-wide flags, all false at start.
-struct SharedFlags
-{
-    bool FirstRunDialogOpen = false;
-    bool NewAccountRequested = false;
-    bool CatalogueBusy = false;
-    bool UpdateInProgress = false;
-    bool DownloadCancelled = false;
-    bool BrowserMaximised = false;
-    bool RestoreFromTray = false;
-    bool AlwaysOnTopActive = false;
-    // The program is ending at once: work resumed after a wait stops without leaving traces.
-    bool ProgramEnding = false;
-};
 
 // Everything the program keeps for as long as it runs; owned by main and passed by reference.
 struct AppState

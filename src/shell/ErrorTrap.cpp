@@ -11,17 +11,16 @@ ErrorTrap::ErrorTrap(ErrorRecord &record, StatusLine &status)
 {
 }
 
-void ErrorTrap::report(const QString &description, qint32 number, qint32 line,
-                       const QString &tag)
+void ErrorTrap::report(const QString &description, qint32 number, qint32 line, const QString &tag)
 {
-    m_status.DisplayStatus(QStringLiteral("Error"));
+    m_status.DisplayStatus(StatusKeyword::Error);
     m_record.LastErrorLine = line;
     m_record.LastErrorDescription = description;
     m_record.LastErrorNumber = number;
     m_record.LastErrorRoutine = tag;
     if (m_window)
         m_window->openErrorWindow();
-    m_status.DisplayStatus(QStringLiteral("Idle"));
+    m_status.DisplayStatus(StatusKeyword::Idle);
 }
 
 void ErrorTrap::reportException(const std::exception &error, qint32 line, const QString &tag)

@@ -4,8 +4,8 @@
 #include "shell/RuntimeError.h"
 
 #include <QString>
-
 #include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -31,15 +31,24 @@ public:
     template<typename Body>
     auto trapErrors(const QString &tag, Body &&body) -> decltype(body(std::declval<ErrorLine &>()))
     {
+        return trapErrors([&tag] { return tag; }, std::forward<Body>(body));
+    }
+
+    // The same for a routine whose tag also names what it was doing when it failed: the tag is
+    // made at the failure.
+    template<typename Body>
+    auto trapErrors(const std::function<QString()> &tagAtFailure, Body &&body)
+        -> decltype(body(std::declval<ErrorLine &>()))
+    {
         using Result = decltype(body(std::declval<ErrorLine &>()));
         ErrorLine line = 0;
         try {
             return std::forward<Body>(body)(line);
         } catch (const std::exception &error) {
-            reportException(error, line, tag);
+            reportException(error, line, tagAtFailure());
         }
         if constexpr (!std::is_void_v<Result>)
-            return Result{};
+            return Result {};
     }
 
     // A run-time error with its own number; any other exception under the nearest classic one.

@@ -3,7 +3,6 @@
 #include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 
@@ -15,9 +14,10 @@ constexpr int makeFolderAttempts = 3;
 
 } // namespace
 
-FolderHelpers::FolderHelpers(AppState &state, LocalFiles &files, MessageBox &messages,
-                             SpecialFolders &folders, ErrorTrap &trap)
-    : m_state(state)
+FolderHelpers::FolderHelpers(QString &systemFolder, QString &pdfDownloadPath, LocalFiles &files,
+                             MessageBox &messages, SpecialFolders &folders, ErrorTrap &trap)
+    : m_systemFolder(systemFolder)
+    , m_pdfDownloadPath(pdfDownloadPath)
     , m_files(files)
     , m_messages(messages)
     , m_folders(folders)
@@ -27,10 +27,22 @@ FolderHelpers::FolderHelpers(AppState &state, LocalFiles &files, MessageBox &mes
 
 void FolderHelpers::MakeFolder(const QString &path)
 {
+    const QString errorText = QStringLiteral("Error creating Directory");
+    const QString folderPath = QDir::cleanPath(path);
+    if (m_files.exists(folderPath) && !m_files.isFolder(folderPath)) {
+        for (int attempt = 0; attempt < makeFolderAttempts; ++attempt) {
+            if (m_files.createFolder(path))
+                return;
+        }
+        m_messages.show(errorText + QStringLiteral("\r\n\r\nA file is in its place: ")
+                            + QDir::toNativeSeparators(folderPath),
+                        QString());
+        return;
+    }
     for (int attempt = 0; attempt < makeFolderAttempts; ++attempt) {
         if (m_files.createFolder(path))
             return;
-        m_messages.show(QStringLiteral("Error creating Directory"), QString());
+        m_messages.show(errorText, QString());
     }
     m_trap.report(RuntimeError::classicDescription(75) + QStringLiteral(": ")
                       + QDir::toNativeSeparators(path),
@@ -59,7 +71,7 @@ void FolderHelpers::ResolveSystemFolder()
 {
     const SpecialFolders::Answer answer = m_folders.systemFolder();
     if (answered(answer.status))
-        m_state.SystemFolder = answer.path;
+        m_systemFolder = answer.path;
 }
 
 void FolderHelpers::ResolveArticlesFolder()
@@ -67,9 +79,9 @@ void FolderHelpers::ResolveArticlesFolder()
     const SpecialFolders::Answer answer = m_folders.documentsFolder();
     if (!answered(answer.status))
         return;
-    const QString articles = QDir::toNativeSeparators(answer.path
-                                                      + QStringLiteral("/Maravel Articles"));
+    const QString articles
+        = QDir::toNativeSeparators(answer.path + QStringLiteral("/Maravel Articles"));
     if (!m_files.exists(articles) && !m_files.createFolder(articles))
         throw RuntimeError(75);
-    m_state.preferences.PDFDownloadPath = articles;
+    m_pdfDownloadPath = articles;
 }

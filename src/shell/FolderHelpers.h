@@ -4,7 +4,6 @@
 
 #include <QString>
 
-struct AppState;
 class ErrorTrap;
 class LocalFiles;
 class MessageBox;
@@ -13,11 +12,13 @@ class MessageBox;
 class FolderHelpers
 {
 public:
-    FolderHelpers(AppState &state, LocalFiles &files, MessageBox &messages,
-                  SpecialFolders &folders, ErrorTrap &trap);
+    // The two resolvers set `systemFolder` and `pdfDownloadPath`.
+    FolderHelpers(QString &systemFolder, QString &pdfDownloadPath, LocalFiles &files,
+                  MessageBox &messages, SpecialFolders &folders, ErrorTrap &trap);
 
     // Creates the folder, asking the user to put things right after each failure; after three
-    // attempts it gives up and reports the failure.
+    // attempts it gives up and reports the failure. A file in the folder's place is beyond
+    // asking again: the user is told once which path to clear.
     void MakeFolder(const QString &path);
     // Sets the program's system folder.
     void ResolveSystemFolder();
@@ -28,7 +29,8 @@ public:
 private:
     bool answered(SpecialFolders::Status status);
 
-    AppState &m_state;
+    QString &m_systemFolder;
+    QString &m_pdfDownloadPath;
     LocalFiles &m_files;
     MessageBox &m_messages;
     SpecialFolders &m_folders;

@@ -1,9 +1,9 @@
 #include "shell/MainFormLoad.h"
 
+#include "catalogue/ServiceAddresses.h"
 #include "platform/Clock.h"
 #include "platform/ConnectionState.h"
 #include "platform/InstanceLock.h"
-#include "platform/Platform.h"
 #include "shell/AccountStore.h"
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
@@ -20,15 +20,18 @@ MainFormView::WindowState startUpWindowState(const Preferences &preferences)
     return MainFormView::WindowState::Maximised;
 }
 
-MainFormLoad::MainFormLoad(AppState &state, const Platform &platform, AccountStore &accounts,
-                           ErrorTrap &trap, MainFormView &view,
-                           std::function<void()> checkForOldVersion)
+MainFormLoad::MainFormLoad(AppState &state, SettingsStore &settings, InstanceLock &instance,
+                           const ConnectionState &connection, const Clock &clock,
+                           AccountStore &accounts, ErrorTrap &trap, MainFormView &view, Steps steps)
     : m_state(state)
-    , m_platform(platform)
+    , m_settings(settings)
+    , m_instance(instance)
+    , m_connection(connection)
+    , m_clock(clock)
     , m_accounts(accounts)
     , m_trap(trap)
     , m_view(view)
-    , m_checkForOldVersion(std::move(checkForOldVersion))
+    , m_steps(std::move(steps))
 {
 }
 
@@ -36,29 +39,28 @@ bool MainFormLoad::run()
 {
     m_view.initStatusLabels();
     m_view.setTimerLoadFilesEnabled(false);
-    m_checkForOldVersion();
-    if (m_platform.instance.anotherInstanceRunning()) {
+    m_steps.checkForOldVersion();
+    if (m_instance.anotherInstanceRunning()) {
         m_view.endProgramAtOnce();
         return false;
     }
 
     return m_trap.trapErrors(QStringLiteral("LoadMainOrvaneForm"), [this](ErrorLine &) {
         m_view.initProgressBar();
-        const QString startPage = m_platform.connection.isConnected()
-                                      ? QStringLiteral("/local/online.html")
-                                      : QStringLiteral("/local/offline.html");
-        m_view.navigateMainBrowser(m_state.applicationFolder + startPage);
+        const LocalPaths local(m_state.applicationFolder);
+        m_view.navigateMainBrowser(m_connection.isConnected() ? local.onlinePage()
+                                                              : local.offlinePage());
         m_view.colourFrameCorners();
 
         if (m_accounts.IsFirstRun())
             firstRun();
         else
-            m_state.account = m_accounts.readAccount();
+            m_accounts.loadAccount(m_state.account, m_steps.askForPassword);
 
         Preferences &preferences = m_state.preferences;
-        PreferencesStore(m_platform.settings)
+        PreferencesStore(m_settings)
             .read(preferences, SettingsKeys::pdfDownloadPathDefault(m_state.applicationFolder));
-        preferences.NextCheckTime = nextCheckTime(m_platform.clock.now(), preferences.DelayTime);
+        preferences.NextCheckTime = nextCheckTime(m_clock.now(), preferences.DelayTime);
 
         m_view.noSysIcon(true);
         m_view.setWindowState(startUpWindowState(preferences));
@@ -71,14 +73,14 @@ bool MainFormLoad::run()
 
 void MainFormLoad::firstRun()
 {
-    m_state.flags.FirstRunDialogOpen = true;
     const Preferences defaults = PreferencesStore::firstRunDefaults(m_state.applicationFolder);
     const QString nextCheck = m_state.preferences.NextCheckTime;
     const bool upgrade = m_state.preferences.NewVersionUpgrade;
     m_state.preferences = defaults;
     m_state.preferences.NextCheckTime = nextCheck;
     m_state.preferences.NewVersionUpgrade = upgrade;
-    PreferencesStore(m_platform.settings).writeFirstRun(defaults);
-    m_view.showBeforeRegisterModal();
+    PreferencesStore(m_settings).writeFirstRun(defaults);
+    m_state.flags.FirstRunDialogOpen = true;
+    m_steps.showBeforeRegisterModal();
     m_state.flags.FirstRunDialogOpen = false;
 }

@@ -16,8 +16,6 @@ public:
     virtual void initProgressBar() = 0;
     virtual void navigateMainBrowser(const QString &address) = 0;
     virtual void colourFrameCorners() = 0;
-    // Shows the first-run account choice modally and returns when it has closed.
-    virtual void showBeforeRegisterModal() = 0;
     virtual void noSysIcon(bool restore) = 0;
     virtual void setWindowState(WindowState state) = 0;
     virtual bool isMinimised() const = 0;

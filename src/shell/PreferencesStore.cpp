@@ -1,10 +1,36 @@
 #include "shell/PreferencesStore.h"
 
 #include "platform/SettingsStore.h"
+#include "shell/RuntimeError.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ValueText.h"
 
+#include <functional>
+
 using namespace SettingsKeys;
+
+namespace {
+
+constexpr int pathFileAccessError = 75;
+
+// Converts every key of "Options" that the load reads, in the store's order, each stored as soon
+// as it is converted, so a key that fails to convert leaves the earlier fields filled.
+void fill(Preferences &p, const std::function<QString(const SettingKey &)> &text)
+{
+    const auto flag = [&text](const SettingKey &key) { return ValueText::toBool(text(key)); };
+    p.RunInTaskbarMinimized = flag(RunInTaskbarMinimized);
+    p.MinimizeOnStartUp = flag(MinimizeOnStartUp);
+    p.FullScreenOnStartUp = flag(FullScreenOnStartUp);
+    p.DelayTime = ValueText::toInt32(text(DelayTime));
+    p.PDFDownloadPath = text(PDFDownloadPath);
+    p.ViewAsPDF = flag(ViewAsPDF);
+    p.ViewAsHTML = flag(ViewAsHTML);
+    p.PlayNewReportSound = flag(PlayNewReportSound);
+    p.DisplayNewReportPopUp = flag(DisplayNewReportPopUp);
+    p.AutomaticDownloadPDF = flag(AutomaticDownloadPDF);
+}
+
+} // namespace
 
 PreferencesStore::PreferencesStore(SettingsStore &settings)
     : m_settings(settings)
@@ -14,16 +40,10 @@ PreferencesStore::PreferencesStore(SettingsStore &settings)
 Preferences PreferencesStore::firstRunDefaults(const QString &applicationFolder)
 {
     Preferences p;
-    p.RunInTaskbarMinimized = true;
-    p.MinimizeOnStartUp = false;
-    p.FullScreenOnStartUp = true;
-    p.ViewAsPDF = false;
-    p.ViewAsHTML = true;
-    p.DelayTime = 60;
-    p.PlayNewReportSound = true;
-    p.DisplayNewReportPopUp = true;
-    p.AutomaticDownloadPDF = true;
-    p.PDFDownloadPath = pdfDownloadPathFirstRun(applicationFolder);
+    fill(p, [&applicationFolder](const SettingKey &key) {
+        return &key == &PDFDownloadPath ? pdfDownloadPathFirstRun(applicationFolder)
+                                        : key.defaultText();
+    });
     return p;
 }
 
@@ -42,24 +62,14 @@ void PreferencesStore::writeFirstRun(const Preferences &p)
     put(PlayNewReportSound, ValueText::fromBool(p.PlayNewReportSound));
     put(DisplayNewReportPopUp, ValueText::fromBool(p.DisplayNewReportPopUp));
     put(AutomaticDownloadPDF, ValueText::fromBool(p.AutomaticDownloadPDF));
+    if (!m_settings.sync())
+        throw RuntimeError(pathFileAccessError);
 }
 
 void PreferencesStore::read(Preferences &p, const QString &pathDefault) const
 {
-    const auto text = [this](const SettingKey &key) {
-        return m_settings.read(key.sectionName(), key.keyName(), key.defaultText());
-    };
-    const auto flag = [&text](const SettingKey &key) { return ValueText::toBool(text(key)); };
-
-    p.RunInTaskbarMinimized = flag(RunInTaskbarMinimized);
-    p.MinimizeOnStartUp = flag(MinimizeOnStartUp);
-    p.FullScreenOnStartUp = flag(FullScreenOnStartUp);
-    p.DelayTime = ValueText::toInt32(text(DelayTime));
-    p.PDFDownloadPath = m_settings.read(PDFDownloadPath.sectionName(), PDFDownloadPath.keyName(),
-                                        pathDefault);
-    p.ViewAsPDF = flag(ViewAsPDF);
-    p.ViewAsHTML = flag(ViewAsHTML);
-    p.PlayNewReportSound = flag(PlayNewReportSound);
-    p.DisplayNewReportPopUp = flag(DisplayNewReportPopUp);
-    p.AutomaticDownloadPDF = flag(AutomaticDownloadPDF);
+    fill(p, [this, &pathDefault](const SettingKey &key) {
+        const QString fallback = &key == &PDFDownloadPath ? pathDefault : key.defaultText();
+        return m_settings.read(key.sectionName(), key.keyName(), fallback);
+    });
 }

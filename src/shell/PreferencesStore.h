@@ -10,10 +10,11 @@ class PreferencesStore
 public:
     explicit PreferencesStore(SettingsStore &settings);
 
-    // The values a first run starts with.
+    // The values a first run starts with: the defaults of the key table.
     static Preferences firstRunDefaults(const QString &applicationFolder);
 
-    // Writes the first-run values, Booleans as "True"/"False", in the store's order.
+    // Writes the first-run values, Booleans as "True"/"False", in the store's order; fails when
+    // the store cannot keep them.
     void writeFirstRun(const Preferences &preferences);
 
     // Reads every key in the store's order, each converted and stored as soon as it is read,

@@ -12,28 +12,28 @@ enum class Bar { Unchanged, Shown, Hidden };
 
 struct StatusRow
 {
-    const char *keyword;
+    StatusKeyword keyword;
     const char *text;
     std::optional<Rgb> colour;
     Bar bar;
 };
 
-constexpr Rgb Lilac{0xCA, 0xCC, 0xFF};
-constexpr Rgb Alarm{0xFF, 0x55, 0x44};
+constexpr Rgb Lilac { 0xCA, 0xCC, 0xFF };
+constexpr Rgb Alarm { 0xFF, 0x55, 0x44 };
 
 const StatusRow statusRows[] = {
-    {"Archives", "Updating Archives:", Lilac, Bar::Shown},
-    {"Recent", "Collecting Recent Reports...", Lilac, Bar::Unchanged},
-    {"CheckVersion", "Checking for Updates...", Lilac, Bar::Unchanged},
-    {"VersionFound", "New Version Found...", Lilac, Bar::Unchanged},
-    {"DLUpdate", "Downloading Update...", Lilac, Bar::Unchanged},
-    {"RegisterDLLs", "Registering DLLs...", Lilac, Bar::Unchanged},
-    {"CheckOldVersion", "Check Old Version...", Lilac, Bar::Unchanged},
-    {"OldVersionFound", "Old Version Found...", Lilac, Bar::Unchanged},
-    {"UninstallOld", "Initiating Uninstall...", Lilac, Bar::Unchanged},
-    {"Error", "Unexpected Error...", Alarm, Bar::Unchanged},
-    {"LoadingArticle", "Retrieving Article...", std::nullopt, Bar::Unchanged},
-    {"Idle", "Orvane Ready...", Rgb{0xFF, 0xFF, 0xFF}, Bar::Hidden},
+    { StatusKeyword::Archives, "Updating Archives:", Lilac, Bar::Shown },
+    { StatusKeyword::Recent, "Collecting Recent Reports...", Lilac, Bar::Unchanged },
+    { StatusKeyword::CheckVersion, "Checking for Updates...", Lilac, Bar::Unchanged },
+    { StatusKeyword::VersionFound, "New Version Found...", Lilac, Bar::Unchanged },
+    { StatusKeyword::DLUpdate, "Downloading Update...", Lilac, Bar::Unchanged },
+    { StatusKeyword::RegisterDLLs, "Registering DLLs...", Lilac, Bar::Unchanged },
+    { StatusKeyword::CheckOldVersion, "Check Old Version...", Lilac, Bar::Unchanged },
+    { StatusKeyword::OldVersionFound, "Old Version Found...", Lilac, Bar::Unchanged },
+    { StatusKeyword::UninstallOld, "Initiating Uninstall...", Lilac, Bar::Unchanged },
+    { StatusKeyword::Error, "Unexpected Error...", Alarm, Bar::Unchanged },
+    { StatusKeyword::LoadingArticle, "Retrieving Article...", std::nullopt, Bar::Unchanged },
+    { StatusKeyword::Idle, "Orvane Ready...", Rgb { 0xFF, 0xFF, 0xFF }, Bar::Hidden },
 };
 
 } // namespace
@@ -44,12 +44,12 @@ StatusLine::StatusLine(const ConnectionState &connection, MessageBox &messages)
 {
 }
 
-void StatusLine::DisplayStatus(const QString &keyword)
+void StatusLine::DisplayStatus(StatusKeyword keyword)
 {
     if (!m_view)
         return;
     for (const StatusRow &row : statusRows) {
-        if (keyword != QLatin1String(row.keyword))
+        if (keyword != row.keyword)
             continue;
         if (row.colour)
             m_view->setStatusColour(*row.colour);
@@ -63,7 +63,8 @@ void StatusLine::DisplayStatus(const QString &keyword)
     if (!m_view)
         return;
     if (online)
-        m_view->setConnectionLine(QStringLiteral("Maravel Connection: Online"), Rgb{0x00, 0xFF, 0x10});
+        m_view->setConnectionLine(QStringLiteral("Maravel Connection: Online"),
+                                  Rgb { 0x00, 0xFF, 0x10 });
     else
         m_view->setConnectionLine(QStringLiteral("Maravel Connection: Offline"), Alarm);
 }

@@ -6,6 +6,23 @@ class ConnectionState;
 class MessageBox;
 class StatusView;
 
+// The activities the status strip announces; each name is the keyword the program has always
+// used for it.
+enum class StatusKeyword {
+    Archives,
+    Recent,
+    CheckVersion,
+    VersionFound,
+    DLUpdate,
+    RegisterDLLs,
+    CheckOldVersion,
+    OldVersionFound,
+    UninstallOld,
+    Error,
+    LoadingArticle,
+    Idle,
+};
+
 // What the status strip says: the activity line by keyword, and the connection line, which
 // warns the user once per offline period.
 class StatusLine
@@ -16,7 +33,7 @@ public:
     // The strip belongs to the main window; until it exists, status calls do nothing.
     void attachView(StatusView *view) { m_view = view; }
 
-    void DisplayStatus(const QString &keyword);
+    void DisplayStatus(StatusKeyword keyword);
     bool CheckOnline();
 
     bool offlineNotified() const { return m_offlineNotified; }

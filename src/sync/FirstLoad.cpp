@@ -4,27 +4,21 @@
 #include "platform/LocalFiles.h"
 #include "platform/UrlDownloader.h"
 #include "shell/AccountStore.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/FolderHelpers.h"
 #include "shell/MainFormView.h"
 #include "shell/RuntimeError.h"
+#include "shell/SharedFlags.h"
 #include "sync/ServerTimeStamp.h"
 #include "sync/TimeStampFile.h"
 
-namespace {
-
-// Fetched when missing, in this order.
-const char *const catalogueFiles[] = {"TreeViewLast7Days.txt", "TreeViewArchive.txt",
-                                      "special_announcements.txt",
-                                      "sequential_announcements.txt"};
-
-} // namespace
-
-FirstLoad::FirstLoad(AppState &state, LocalFiles &files, AccountStore &accounts,
-                     FolderHelpers &folders, TimeStampProbe &probe, UrlDownloader &downloader,
-                     CatalogueTrees &trees, ErrorTrap &trap, MainFormView &view)
-    : m_state(state)
+FirstLoad::FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPaths local,
+                     LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
+                     TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
+                     ErrorTrap &trap, MainFormView &view)
+    : m_flags(flags)
+    , m_service(std::move(service))
+    , m_local(std::move(local))
     , m_files(files)
     , m_accounts(accounts)
     , m_folders(folders)
@@ -39,36 +33,35 @@ FirstLoad::FirstLoad(AppState &state, LocalFiles &files, AccountStore &accounts,
 void FirstLoad::TimerLoadFiles_Timer()
 {
     // While the first-run dialog is open the timer keeps ticking and the load waits.
-    if (m_state.flags.FirstRunDialogOpen)
+    if (m_flags.FirstRunDialogOpen)
         return;
     m_trap.trapErrors(QStringLiteral("TimerLoadFiles_Timer_Error"), [this](ErrorLine &) {
         m_view.setTimerLoadFilesEnabled(false);
         m_view.HookWindowProc(true);
 
-        const QString &folder = m_state.applicationFolder;
-        const QString &service = m_state.serviceBaseUrl;
-        if (m_state.flags.NewAccountRequested || m_accounts.IsFirstRun())
-            m_view.navigateMainBrowser(service + QStringLiteral("/orvane/register1.asp"));
+        if (m_flags.NewAccountRequested || m_accounts.IsFirstRun())
+            m_view.navigateMainBrowser(m_service.registrationPage());
 
-        if (!m_files.isFolder(folder + QStringLiteral("/downloads")))
-            m_folders.MakeFolder(folder + QStringLiteral("/downloads/"));
+        if (!m_files.isFolder(m_local.downloadsFolder()))
+            m_folders.MakeFolder(m_local.downloadsFolder() + QLatin1Char('/'));
 
-        TimeStampFile stampFile(m_files, folder);
+        TimeStampFile stampFile(m_files, m_local.timeStampFile());
         if (!stampFile.exists()) {
-            const QString stamp = m_probe.GetTimeStamp(
-                service + QStringLiteral("/monitor/TreeViewLast7Days.txt"));
-            if (m_state.flags.ProgramEnding)
+            const QString stamp = m_probe.GetTimeStamp(m_service.recentCatalogue());
+            if (m_flags.ProgramEnding)
                 return;
             if (!stampFile.write(stamp))
                 throw RuntimeError(75);
         }
 
-        for (const char *name : catalogueFiles) {
-            const QString local = folder + QLatin1Char('/') + QLatin1String(name);
+        // Fetched when missing, in this order.
+        for (const QString &name :
+             { MonitorFileNames::Recent, MonitorFileNames::Archive, MonitorFileNames::SpecialAnnouncements,
+               MonitorFileNames::SequentialAnnouncements }) {
+            const QString local = m_local.monitorCopy(name);
             if (!m_files.exists(local))
-                m_downloader.download(service + QStringLiteral("/monitor/") + QLatin1String(name),
-                                      local);
-            if (m_state.flags.ProgramEnding)
+                m_downloader.download(m_service.monitorFile(name), local);
+            if (m_flags.ProgramEnding)
                 return;
         }
 

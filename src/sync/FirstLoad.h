@@ -1,6 +1,8 @@
 #pragma once
 
-struct AppState;
+#include "catalogue/ServiceAddresses.h"
+
+struct SharedFlags;
 class AccountStore;
 class CatalogueTrees;
 class ErrorTrap;
@@ -16,7 +18,8 @@ class UrlDownloader;
 class FirstLoad
 {
 public:
-    FirstLoad(AppState &state, LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
+    FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPaths local,
+              LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
               TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
               ErrorTrap &trap, MainFormView &view);
 
@@ -24,7 +27,9 @@ public:
     void TimerLoadFiles_Timer();
 
 private:
-    AppState &m_state;
+    const SharedFlags &m_flags;
+    const ServiceAddresses m_service;
+    const LocalPaths m_local;
     LocalFiles &m_files;
     AccountStore &m_accounts;
     FolderHelpers &m_folders;

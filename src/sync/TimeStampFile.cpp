@@ -2,9 +2,9 @@
 
 #include "platform/LocalFiles.h"
 
-TimeStampFile::TimeStampFile(LocalFiles &files, const QString &applicationFolder)
+TimeStampFile::TimeStampFile(LocalFiles &files, QString path)
     : m_files(files)
-    , m_path(applicationFolder + QStringLiteral("/Time.dmf"))
+    , m_path(std::move(path))
 {
 }
 

@@ -9,7 +9,8 @@ class LocalFiles;
 class TimeStampFile
 {
 public:
-    TimeStampFile(LocalFiles &files, const QString &applicationFolder);
+    // `path` is the file's place in the application folder.
+    TimeStampFile(LocalFiles &files, QString path);
 
     QString path() const;
     bool exists() const;

@@ -1,12 +1,12 @@
-#include "QtPrinting.h"
 #include "catalogue/CatalogueFormat.h"
+
+#include "QtPrinting.h"
 #include "catalogue/CatalogueLines.h"
 #include "catalogue/ReportKindTable.h"
 #include "catalogue/Windows1252.h"
 #include "shell/RuntimeError.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -44,19 +44,21 @@ TEST(CatalogueHeader, ReadsKindsFromTheFieldsBetweenTheFirstAndTheLast)
         bool stockAnalysis;
         Kinds kinds;
     } cases[] = {
-        {"X||a.asp,Title A||", false, {{"a.asp", "Title A"}}},
+        { "X||a.asp,Title A||", false, { { "a.asp", "Title A" } } },
         // Without its final "||" the only kind field is the ignored last one.
-        {"X||a.asp,Title A", false, {}},
-        {"X||a.asp,Title A,extra||", false, {{"a.asp", "Title A"}}},
-        {"X||a.asp,Title A||whatever,is here", false, {{"a.asp", "Title A"}}},
-        {"STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||", true,
-         {{"a.asp", "Title A"}, {"b.asp", "Title B"}}},
-        {"X||a.asp,Title A||b.asp,Title B (STOCK_ANALYSIS)||", true,
-         {{"a.asp", "Title A"}, {"b.asp", "Title B (STOCK_ANALYSIS)"}}},
-        {"stock_analysis||a.asp,||", false, {{"a.asp", ""}}},
-        {"STOCK_ANALYSIS", true, {}},
-        {"", false, {}},
-        {"X|||a.asp,T||", false, {{"|a.asp", "T"}}},
+        { "X||a.asp,Title A", false, {} },
+        { "X||a.asp,Title A,extra||", false, { { "a.asp", "Title A" } } },
+        { "X||a.asp,Title A||whatever,is here", false, { { "a.asp", "Title A" } } },
+        { "STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||",
+          true,
+          { { "a.asp", "Title A" }, { "b.asp", "Title B" } } },
+        { "X||a.asp,Title A||b.asp,Title B (STOCK_ANALYSIS)||",
+          true,
+          { { "a.asp", "Title A" }, { "b.asp", "Title B (STOCK_ANALYSIS)" } } },
+        { "stock_analysis||a.asp,||", false, { { "a.asp", "" } } },
+        { "STOCK_ANALYSIS", true, {} },
+        { "", false, {} },
+        { "X|||a.asp,T||", false, { { "|a.asp", "T" } } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -68,7 +70,7 @@ TEST(CatalogueHeader, ReadsKindsFromTheFieldsBetweenTheFirstAndTheLast)
 
 TEST(CatalogueHeader, FailsOnAKindFieldWithoutComma)
 {
-    for (const char *line : {"X||a.asp||", "X||a.asp,A||b.asp||", "X||||"}) {
+    for (const char *line : { "X||a.asp||", "X||a.asp,A||b.asp||", "X||||" }) {
         SCOPED_TRACE(line);
         EXPECT_EQ(failureNumber([&] { ReadCatalogueHeader(text(line)); }), 9);
     }
@@ -83,7 +85,7 @@ TEST(ReportKindTable, ALaterHeaderOverwritesOnlyTheSlotsItCovers)
     StoreReportKinds(ReadCatalogueHeader(text("A||a1.asp,A1||a2.asp,A2||a3.asp,A3||")), table);
 
     EXPECT_FALSE(table.slot(0).has_value());
-    const char *expected[] = {"a1.asp", "a2.asp", "a3.asp", "r4.asp", "r5.asp"};
+    const char *expected[] = { "a1.asp", "a2.asp", "a3.asp", "r4.asp", "r5.asp" };
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_EQ(table.slot(slot)->FileName, text(expected[slot - 1])) << "slot " << slot;
     EXPECT_FALSE(table.slot(6).has_value());
@@ -93,11 +95,12 @@ TEST(ReportKindTable, AHeaderOfMoreThan99KindsFailsAfterFillingTheSlots)
 {
     CatalogueHeader header;
     for (int i = 1; i <= 100; ++i)
-        header.Kinds.append({QStringLiteral("k%1.asp").arg(i), QStringLiteral("K%1").arg(i)});
+        header.Kinds.append({ QStringLiteral("k%1.asp").arg(i), QStringLiteral("K%1").arg(i) });
     ReportKindTable table;
     int hooks = 0;
 
-    EXPECT_EQ(failureNumber([&] { StoreReportKinds(header, table, [&] { ++hooks; }); }), 9);
+    EXPECT_EQ(failureNumber([&] { StoreReportKinds(header, table, [&] { return ++hooks > 0; }); }),
+              9);
     EXPECT_EQ(table.slot(99)->FileName, QStringLiteral("k99.asp"));
     EXPECT_FALSE(table.slot(0).has_value());
     EXPECT_EQ(hooks, 100);
@@ -111,10 +114,10 @@ TEST(ReportKindTable, TitleLookupMatchesWholeTitlesInSlotOrder)
                      table);
 
     EXPECT_EQ(table.kindsTitled(text("Daily")),
-              QList<ReportKind>({{"a.asp", "Daily"}, {"c.asp", "Daily"}}));
+              QList<ReportKind>({ { "a.asp", "Daily" }, { "c.asp", "Daily" } }));
     EXPECT_TRUE(table.kindsTitled(text("Dail")).isEmpty());
     // Empty slots match nothing, not even an empty title.
-    EXPECT_EQ(table.kindsTitled(QString()), QList<ReportKind>({{"e.asp", ""}}));
+    EXPECT_EQ(table.kindsTitled(QString()), QList<ReportKind>({ { "e.asp", "" } }));
 }
 
 TEST(CatalogueDay, ReadsTheDateFieldAndTheItems)
@@ -128,20 +131,24 @@ TEST(CatalogueDay, ReadsTheDateFieldAndTheItems)
         QDate date;
         QStringList items;
     } cases[] = {
-        {"2004/11/05||a.asp||b.asp||", "2004", "11", false, QDate(2004, 11, 5),
-         {"a.asp", "b.asp"}},
-        {"2004/11/06W||b.asp||", "2004", "11", true, QDate(2004, 11, 6), {"b.asp"}},
-        {"2004/1/5||", "2004", "1", false, QDate(2004, 1, 5), {}},
-        {"2004/11/05", "2004", "11", false, QDate(2004, 11, 5), {}},
-        {"2004/11/05||a.asp", "2004", "11", false, QDate(2004, 11, 5), {}},
-        {"2004/11/05||||", "2004", "11", false, QDate(2004, 11, 5), {""}},
-        {"W2004/11/06||", "W2004", "11", true, QDate(2004, 11, 6), {}},
+        { "2004/11/05||a.asp||b.asp||",
+          "2004",
+          "11",
+          false,
+          QDate(2004, 11, 5),
+          { "a.asp", "b.asp" } },
+        { "2004/11/06W||b.asp||", "2004", "11", true, QDate(2004, 11, 6), { "b.asp" } },
+        { "2004/1/5||", "2004", "1", false, QDate(2004, 1, 5), {} },
+        { "2004/11/05", "2004", "11", false, QDate(2004, 11, 5), {} },
+        { "2004/11/05||a.asp", "2004", "11", false, QDate(2004, 11, 5), {} },
+        { "2004/11/05||||", "2004", "11", false, QDate(2004, 11, 5), { "" } },
+        { "W2004/11/06||", "W2004", "11", true, QDate(2004, 11, 6), {} },
         // No calendar date: kept as written, the date left invalid.
-        {"2004/13/45||a.asp||", "2004", "13", false, QDate(), {"a.asp"}},
-        {"2004/11||", "2004", "11", false, QDate(), {}},
-        {"2004/11/05/01||", "2004", "11", false, QDate(), {}},
-        {"2004/11/ 5||", "2004", "11", false, QDate(), {}},
-        {"2003/02/29w||", "2003", "02", false, QDate(), {}},
+        { "2004/13/45||a.asp||", "2004", "13", false, QDate(), { "a.asp" } },
+        { "2004/11||", "2004", "11", false, QDate(), {} },
+        { "2004/11/05/01||", "2004", "11", false, QDate(), {} },
+        { "2004/11/ 5||", "2004", "11", false, QDate(), {} },
+        { "2003/02/29w||", "2003", "02", false, QDate(), {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -157,7 +164,7 @@ TEST(CatalogueDay, ReadsTheDateFieldAndTheItems)
 
 TEST(CatalogueDay, FailsOnAnEmptyLineAndOnADateWithoutMonth)
 {
-    for (const char *line : {"", "20041105||a.asp||", "||a.asp||"}) {
+    for (const char *line : { "", "20041105||a.asp||", "||a.asp||" }) {
         SCOPED_TRACE(line);
         EXPECT_EQ(failureNumber([&] { ReadCatalogueDay(text(line)); }), 9);
     }
@@ -175,15 +182,15 @@ TEST(DayReports, MatchEveryItemNamingAPageAgainstEverySlotExactly)
         const char *line;
         Entries entries;
     } cases[] = {
-        {"2004/11/05||a.asp||b.asp||",
-         {{"a.asp", "Title A"}, {"a.asp", "Title A again"}, {"b.asp", "Title B"}}},
-        {"2004/11/05||b.asp||b.asp||", {{"b.asp", "Title B"}, {"b.asp", "Title B"}}},
-        {"2004/11/05||B.ASP||", {}},
-        {"2004/11/05||b.asp ||", {}},
-        {"2004/11/05||c.asp||", {}},
+        { "2004/11/05||a.asp||b.asp||",
+          { { "a.asp", "Title A" }, { "a.asp", "Title A again" }, { "b.asp", "Title B" } } },
+        { "2004/11/05||b.asp||b.asp||", { { "b.asp", "Title B" }, { "b.asp", "Title B" } } },
+        { "2004/11/05||B.ASP||", {} },
+        { "2004/11/05||b.asp ||", {} },
+        { "2004/11/05||c.asp||", {} },
         // A slot holding the name is not enough when the name is no report page.
-        {"2004/11/05||notes||", {}},
-        {"2004/11/05", {}},
+        { "2004/11/05||notes||", {} },
+        { "2004/11/05", {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -198,15 +205,15 @@ TEST(CatalogueText, OneLineBreakAfterTheLastLineEndsTheFile)
         QByteArray content;
         QStringList lines;
     } cases[] = {
-        {"H||\r\nD1||\r\nD2||", {"H||", "D1||", "D2||"}},
-        {"H||\r\nD1||\r\nD2||\r\n", {"H||", "D1||", "D2||"}},
-        {"H||\r\nD1||\r\n\r\n", {"H||", "D1||", ""}},
-        {"H||\r\n\r\nD2||", {"H||", "", "D2||"}},
-        {"H||\r\r\n\nD1||", {"H||\r", "\nD1||"}},
-        {"\r\n", {""}},
-        {"", {}},
+        { "H||\r\nD1||\r\nD2||", { "H||", "D1||", "D2||" } },
+        { "H||\r\nD1||\r\nD2||\r\n", { "H||", "D1||", "D2||" } },
+        { "H||\r\nD1||\r\n\r\n", { "H||", "D1||", "" } },
+        { "H||\r\n\r\nD2||", { "H||", "", "D2||" } },
+        { "H||\r\r\n\nD1||", { "H||\r", "\nD1||" } },
+        { "\r\n", { "" } },
+        { "", {} },
         // Lines end at CR LF only.
-        {"H||\nD1||\rD2||", {"H||\nD1||\rD2||"}},
+        { "H||\nD1||\rD2||", { "H||\nD1||\rD2||" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.content.toStdString());
@@ -224,7 +231,7 @@ TEST(CatalogueText, IsReadAsWindows1252)
     EXPECT_EQ(decodeWindows1252("\x81\x8D\x8F\x90\x9D"),
               QStringView(u"\u0081\u008D\u008F\u0090\u009D"));
     EXPECT_EQ(decodeWindows1252(QByteArray("a\0b", 3)), QStringView(u"a\u0000b", 3));
-    EXPECT_EQ(readAll("H||\x80,\x93||\r\n"), QStringList({text("H||€,“||")}));
+    EXPECT_EQ(readAll("H||\x80,\x93||\r\n"), QStringList({ text("H||€,“||") }));
 }
 
 } // namespace

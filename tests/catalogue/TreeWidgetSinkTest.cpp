@@ -1,8 +1,7 @@
-#include "TreesFixture.h"
 #include "catalogue/ui/TreeWidgetSink.h"
-#include "shell/RuntimeError.h"
 
-#include <gtest/gtest.h>
+#include "TreesFixture.h"
+#include "shell/RuntimeError.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 QString imageKey(const QTreeWidgetItem *item)
 {
     const QImage shown = item->icon(0).pixmap(16, 16).toImage();
-    for (const QString &key : {ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder}) {
+    for (const QString &key : { ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder }) {
         if (QIcon(QStringLiteral(":/icons/%1.svg").arg(key)).pixmap(16, 16).toImage() == shown)
             return key;
     }
@@ -30,7 +30,7 @@ QList<ReportTreeNode> readBack(const QTreeWidgetItem *parent)
     QList<ReportTreeNode> nodes;
     for (int i = 0; i < parent->childCount(); ++i) {
         const QTreeWidgetItem *item = parent->child(i);
-        nodes.append({item->text(0), imageKey(item), readBack(item)});
+        nodes.append({ item->text(0), imageKey(item), readBack(item) });
     }
     return nodes;
 }
@@ -48,7 +48,7 @@ struct WidgetTrees : ShellFixture
         TViewRecent->setObjectName(QStringLiteral("TViewRecent"));
         TViewArchive->setObjectName(QStringLiteral("TViewArchive"));
         auto *row = new QHBoxLayout(&window);
-        for (QTreeWidget *tree : {TViewRecent, TViewArchive}) {
+        for (QTreeWidget *tree : { TViewRecent, TViewArchive }) {
             tree->setHeaderHidden(true);
             row->addWidget(tree);
         }
@@ -62,10 +62,17 @@ struct WidgetTrees : ShellFixture
     QWidget window;
     QTreeWidget *TViewRecent = new QTreeWidget;
     QTreeWidget *TViewArchive = new QTreeWidget;
-    TreeWidgetSink recentSink{TViewRecent};
-    TreeWidgetSink archiveSink{TViewArchive};
-    CatalogueTrees trees{state, fake.files, fake.pump, status, trap, statusView,
-                         recentSink, archiveSink};
+    TreeWidgetSink recentSink { TViewRecent };
+    TreeWidgetSink archiveSink { TViewArchive };
+    CatalogueTrees trees { state.reportKinds,
+                           LocalPaths(state.applicationFolder),
+                           fake.files,
+                           fake.pump,
+                           status,
+                           trap,
+                           statusView,
+                           recentSink,
+                           archiveSink };
 };
 
 TEST(TreeWidgets, HoldBothExampleTreesCollapsedWithTheirPictures)
@@ -78,7 +85,7 @@ TEST(TreeWidgets, HoldBothExampleTreesCollapsedWithTheirPictures)
     EXPECT_EQ(w.errorWindow.opened, 0);
     EXPECT_EQ(outline(*w.TViewRecent), exampleRecentTree);
     EXPECT_EQ(outline(*w.TViewArchive), exampleArchiveTree);
-    for (QTreeWidget *tree : {w.TViewRecent, w.TViewArchive}) {
+    for (QTreeWidget *tree : { w.TViewRecent, w.TViewArchive }) {
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
     }
@@ -86,8 +93,8 @@ TEST(TreeWidgets, HoldBothExampleTreesCollapsedWithTheirPictures)
     const QTreeWidgetItem *recentReport = w.TViewRecent->topLevelItem(1)->child(1);
     EXPECT_EQ(TreeWidgetSink::fullPath(recentReport),
               QStringLiteral("Friday 05 November, 2004\\Title B"));
-    const QTreeWidgetItem *archiveReport =
-        w.TViewArchive->topLevelItem(1)->child(1)->child(1)->child(0);
+    const QTreeWidgetItem *archiveReport
+        = w.TViewArchive->topLevelItem(1)->child(1)->child(1)->child(0);
     EXPECT_EQ(TreeWidgetSink::fullPath(archiveReport),
               QStringLiteral("2004\\November\\Free Reports (06-Nov-04)\\Title B"));
 
@@ -108,8 +115,8 @@ TEST(TreeWidgets, ClicksAndARestartDuringTheBuildSeeWholeNodesOnly)
     w.fake.pump.duringWait = [&] {
         ++waits;
         // The user clicks the last node on show, as the program's own click handler would.
-        if (QTreeWidgetItem *last = w.TViewArchive->topLevelItem(
-                w.TViewArchive->topLevelItemCount() - 1)) {
+        if (QTreeWidgetItem *last
+            = w.TViewArchive->topLevelItem(w.TViewArchive->topLevelItemCount() - 1)) {
             while (last->childCount() > 0)
                 last = last->child(last->childCount() - 1);
             w.TViewArchive->scrollToItem(last);
@@ -140,10 +147,10 @@ TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)
 {
     QTreeWidget tree;
     TreeWidgetSink sink(&tree);
-    sink.addNode(0, {QStringLiteral("2004"), ImgNode::BlueFolder, {}});
+    sink.addNode(0, { QStringLiteral("2004"), ImgNode::BlueFolder, {} });
 
     try {
-        sink.addNode(2, {QStringLiteral("Title A"), ImgNode::Note, {}});
+        sink.addNode(2, { QStringLiteral("Title A"), ImgNode::Note, {} });
         FAIL() << "no error";
     } catch (const RuntimeError &error) {
         EXPECT_EQ(error.number(), 91);

@@ -21,7 +21,15 @@ struct TreesFixture : ShellFixture
 
     MemoryTreeSink recent;
     MemoryTreeSink archive;
-    CatalogueTrees trees{state, fake.files, fake.pump, status, trap, statusView, recent, archive};
+    CatalogueTrees trees { state.reportKinds,
+                           LocalPaths(state.applicationFolder),
+                           fake.files,
+                           fake.pump,
+                           status,
+                           trap,
+                           statusView,
+                           recent,
+                           archive };
 };
 
 // The recent file described with the catalogue format.

@@ -1,5 +1,7 @@
-#include "ShellFixture.h"
 #include "dialogs/ui/AccountDialogs.h"
+
+#include "ShellFixture.h"
+#include "catalogue/ServiceAddresses.h"
 #include "dialogs/ui/UserSettings.h"
 #include "shell/RuntimeError.h"
 
@@ -10,19 +12,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
 using Interaction = std::function<void(QDialog *)>;
 
-const char *const accountBoxes[] = {"TxtFirstName", "TxtLastName", "TxtEmail", "TxtPassword"};
+const char *const accountBoxes[] = { "TxtFirstName", "TxtLastName", "TxtEmail", "TxtPassword" };
 
-template<typename Control>
-Control *child(QWidget *window, const char *name)
+template<typename Control> Control *child(QWidget *window, const char *name)
 {
     return window->findChild<Control *>(QString::fromLatin1(name));
 }
@@ -83,8 +82,8 @@ void PrintTo(Which which, std::ostream *out)
     *out << nameOf(which);
 }
 
-const UserAccount storedAccount{QStringLiteral("Jane"), QStringLiteral("Doe"),
-                                QStringLiteral("jane@example.com"), QStringLiteral("s3cret")};
+const UserAccount storedAccount { QStringLiteral("Jane"), QStringLiteral("Doe"),
+                                  QStringLiteral("jane@example.com"), QStringLiteral("s3cret") };
 
 class AccountDialogsTest : public testing::Test
 {
@@ -93,12 +92,14 @@ protected:
 
     AccountDialogs makeDialogs(AccountStore &store)
     {
-        return AccountDialogs(shell.state, store, shell.fake.messages, shell.trap,
-                              [this](const QString &address) {
-                                  navigated.append(address);
-                                  openAtNavigation = openUserSettings().size();
-                              },
-                              &owner);
+        return AccountDialogs(
+            shell.state.account, shell.state.flags.NewAccountRequested,
+            ServiceAddresses(shell.state.serviceBaseUrl), store, shell.fake.messages, shell.trap,
+            [this](const QString &address) {
+                navigated.append(address);
+                openAtNavigation = openUserSettings().size();
+            },
+            &owner);
     }
 
     QList<UserSettings *> openUserSettings() const
@@ -178,18 +179,18 @@ TEST_P(BeforeRegisterClosing, SetsTheNewAccountFlagAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(
     Ways, BeforeRegisterClosing,
     testing::Values(
-        Closing{"EscapeOnTheWindow", true,
-                [](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }, false},
-        Closing{"EscapeOnAButton", true,
-                [](QDialog *dialog) {
-                    QTest::keyClick(child<QPushButton>(dialog, "cmdHaveAccount"), Qt::Key_Escape);
-                },
-                false},
-        Closing{"INeedAnAccount", false,
-                [](QDialog *dialog) { child<QPushButton>(dialog, "cmdNewAccount")->click(); },
-                true},
-        Closing{"CloseBoxKeepsTrue", true, [](QDialog *dialog) { dialog->close(); }, true},
-        Closing{"CloseBoxKeepsFalse", false, [](QDialog *dialog) { dialog->close(); }, false}),
+        Closing { "EscapeOnTheWindow", true,
+                  [](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }, false },
+        Closing { "EscapeOnAButton", true,
+                  [](QDialog *dialog) {
+                      QTest::keyClick(child<QPushButton>(dialog, "cmdHaveAccount"), Qt::Key_Escape);
+                  },
+                  false },
+        Closing { "INeedAnAccount", false,
+                  [](QDialog *dialog) { child<QPushButton>(dialog, "cmdNewAccount")->click(); },
+                  true },
+        Closing { "CloseBoxKeepsTrue", true, [](QDialog *dialog) { dialog->close(); }, true },
+        Closing { "CloseBoxKeepsFalse", false, [](QDialog *dialog) { dialog->close(); }, false }),
     [](const testing::TestParamInfo<Closing> &info) { return std::string(info.param.name); });
 
 // What Register and UserSettings have in common, and where they differ.
@@ -233,13 +234,65 @@ TEST_P(BothDialogs, FailedWriteIsReportedUnderTheSaveTagAndKeepsTheDialogOpen)
                                             : QStringLiteral("UserSaveSettings"));
     EXPECT_EQ(shell.state.lastError.LastErrorNumber, 70);
     EXPECT_EQ(shell.errorWindow.opened, 1);
-    EXPECT_EQ(broken.writes, QStringList({QStringLiteral("User Settings/First Name"),
-                                          QStringLiteral("User Settings/Last Name")}));
+    EXPECT_EQ(broken.writes,
+              QStringList({ QStringLiteral("User Settings/First Name"),
+                            QStringLiteral("User Settings/Last Name") }));
+}
+
+TEST_P(BothDialogs, AStoreThatCannotBeWrittenKeepsTheDialogOpenWithWhatWasTyped)
+{
+    shell.fake.settings.failSync = true;
+    AccountDialogs dialogs = makeDialogs(shell.accounts);
+
+    withDialog(dialogs, GetParam(), [&](QDialog *dialog) {
+        retype(dialog, "TxtFirstName", QStringLiteral("Typed"));
+        retype(dialog, "TxtPassword", QStringLiteral("new"));
+        child<QPushButton>(dialog, "CmdRegister")->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(box(dialog, "TxtFirstName")->text(), QStringLiteral("Typed"));
+    });
+
+    EXPECT_EQ(shell.errorWindow.opened, 1);
+    EXPECT_EQ(shell.state.lastError.LastErrorNumber, 75);
+    EXPECT_EQ(shell.state.account.FirstName, storedAccount.FirstName);
+}
+
+// A save waits for the keychain as long as its own prompt keeps the user. Meanwhile the dialog
+// answers but will not close under the save, whichever way the user tries; it closes once the
+// keychain has answered.
+TEST_P(BothDialogs, StaysOpenThroughASlowKeychainAndClosesWhenItAnswers)
+{
+    shell.fake.credentials.answerLater = true;
+    AccountDialogs dialogs = makeDialogs(shell.accounts);
+
+    withDialog(dialogs, GetParam(), [&](QDialog *dialog) {
+        const QPointer<QDialog> watched(dialog);
+        retype(dialog, "TxtPassword", QStringLiteral("new"));
+        child<QPushButton>(dialog, "CmdRegister")->click();
+        ASSERT_EQ(shell.fake.credentials.pending.size(), 1);
+
+        QTest::keyClick(box(dialog, "TxtEmail"), Qt::Key_Escape);
+        dialog->close();
+        if (auto *lostPassword = child<QPushButton>(dialog, "LostPasswordCMD"))
+            lostPassword->click();
+        child<QPushButton>(dialog, "CmdRegister")->click();
+        processDeferredDeletes();
+        ASSERT_FALSE(watched.isNull());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(navigated.isEmpty());
+        EXPECT_EQ(shell.fake.credentials.pending.size(), 1);
+
+        shell.fake.credentials.answer();
+        EXPECT_FALSE(watched && watched->isVisible());
+    });
+
+    EXPECT_EQ(shell.state.account.Password, QStringLiteral("new"));
+    EXPECT_FALSE(shell.accounts.IsFirstRun());
+    EXPECT_EQ(shell.errorWindow.opened, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, BothDialogs,
-                         testing::Values(Which::Register,
-                                         Which::UserSettings),
+                         testing::Values(Which::Register, Which::UserSettings),
                          [](const testing::TestParamInfo<Which> &info) {
                              return std::string(nameOf(info.param));
                          });
@@ -269,8 +322,8 @@ TEST_P(SavingTable, StoresOrRefusesAndKeepsTheDialogOpen)
     const Saving &c = GetParam();
     const bool refused = *c.refusal != '\0';
     AccountDialogs dialogs = makeDialogs(shell.accounts);
-    const UserAccount entered{QStringLiteral("John"), QStringLiteral("Roe"),
-                              QString::fromLatin1(c.email), QString::fromLatin1(c.password)};
+    const UserAccount entered { QStringLiteral("John"), QStringLiteral("Roe"),
+                                QString::fromLatin1(c.email), QString::fromLatin1(c.password) };
 
     withDialog(dialogs, c.which, [&](QDialog *dialog) {
         retype(dialog, "TxtFirstName", entered.FirstName);
@@ -308,17 +361,16 @@ TEST_P(SavingTable, StoresOrRefusesAndKeepsTheDialogOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SavingTable,
-    testing::Values(Saving{"RegisterRefusesAnAddressWithoutFullStop", Which::Register, "john@roe",
-                           "pw", false, "Bad Email"},
-                    Saving{"UserSettingsRefusesAnAddressWithoutAtSign", Which::UserSettings,
-                           "john.roe", "pw", true, "Bad Email"},
-                    Saving{"RegisterStoresAnEmptyPassword", Which::Register, "john@roe.com", "",
-                           true, ""},
-                    Saving{"UserSettingsRefusesAnEmptyPassword", Which::UserSettings,
-                           "john@roe.com", "", false, "No Password"},
-                    Saving{"RegisterSavesOnClick", Which::Register, "john@roe.com", "pw", false, ""},
-                    Saving{"UserSettingsSavesOnEnter", Which::UserSettings, "john@roe.com", "pw",
-                           true, ""}),
+    testing::Values(
+        Saving { "RegisterRefusesAnAddressWithoutFullStop", Which::Register, "john@roe", "pw",
+                 false, "Bad Email" },
+        Saving { "UserSettingsRefusesAnAddressWithoutAtSign", Which::UserSettings, "john.roe", "pw",
+                 true, "Bad Email" },
+        Saving { "RegisterStoresAnEmptyPassword", Which::Register, "john@roe.com", "", true, "" },
+        Saving { "UserSettingsRefusesAnEmptyPassword", Which::UserSettings, "john@roe.com", "",
+                 false, "No Password" },
+        Saving { "RegisterSavesOnClick", Which::Register, "john@roe.com", "pw", false, "" },
+        Saving { "UserSettingsSavesOnEnter", Which::UserSettings, "john@roe.com", "pw", true, "" }),
     [](const testing::TestParamInfo<Saving> &info) { return std::string(info.param.name); });
 
 // UserSettings on its own.
@@ -343,7 +395,8 @@ TEST_F(AccountDialogsTest, UserSettingsEnterMovesThroughTheBoxesBeforeSaving)
     EXPECT_EQ(shell.fake.settings.writes.size(), 4);
 }
 
-class UserSettingsEscape : public AccountDialogsTest, public testing::WithParamInterface<const char *>
+class UserSettingsEscape : public AccountDialogsTest,
+                           public testing::WithParamInterface<const char *>
 {
 };
 
@@ -399,7 +452,7 @@ TEST_F(AccountDialogsTest, ShowUserSettingsKeepsOneWindowAndItsEdits)
 
     dialogs.showUserSettings();
 
-    EXPECT_EQ(owner.findChildren<UserSettings *>(), QList<UserSettings *>({first}));
+    EXPECT_EQ(owner.findChildren<UserSettings *>(), QList<UserSettings *>({ first }));
     EXPECT_EQ(box(first, "TxtFirstName")->text(), QStringLiteral("Half-typed"));
 
     // A closed window still awaiting deletion does not stand in for a new one.

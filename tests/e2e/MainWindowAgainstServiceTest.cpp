@@ -6,6 +6,9 @@
 #include "FakeTrayIcon.h"
 #include "MemoryCredentialStore.h"
 #include "QuickPump.h"
+#include "app/ui/ProgramWindows.h"
+#include "mainwindow/MainCanvas.h"
+#include "mainwindow/StatusStrip.h"
 #include "platform/Platform.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
@@ -20,14 +23,13 @@
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
-#include "shell/ui/MainCanvas.h"
-#include "shell/ui/OrvaneMain.h"
-#include "shell/ui/StatusStrip.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -58,7 +60,7 @@ protected:
 
     QTemporaryDir m_appFolder;
     QTemporaryDir m_settingsFolder;
-    QtSettingsStore settings{m_settingsFolder.filePath(QStringLiteral("Orvane.conf"))};
+    QtSettingsStore settings { m_settingsFolder.filePath(QStringLiteral("Orvane.conf")) };
     MemoryCredentialStore credentials;
     FakeMessageBox messages;
     SystemClock clock;
@@ -70,39 +72,41 @@ protected:
     FakeSpecialFolders specialFolders;
     FakeTrayIcon tray;
     SystemProxyNetwork network;
-    NetworkUrlDownloader downloader{network};
-    NetworkHeaderRequestFactory headerRequests{network};
-    Platform platform{settings,   credentials, messages, clock,          pump, instance,
-                      connection, launcher,    files,    specialFolders, tray, downloader,
-                      headerRequests};
+    NetworkUrlDownloader downloader { network };
+    NetworkHeaderRequestFactory headerRequests { network };
+    Platform platform { settings, credentials, messages,      clock, pump,
+                        instance, connection,  launcher,      files, specialFolders,
+                        tray,     downloader,  headerRequests };
     AppState state;
-    StatusLine status{connection, messages};
-    ErrorTrap trap{state.lastError, status};
+    StatusLine status { connection, messages };
+    ErrorTrap trap { state.lastError, status };
     CountingErrorWindow errorWindow;
-    AccountStore accounts{settings, credentials, messages, trap};
+    AccountStore accounts { settings, credentials, messages, trap };
 };
 
 TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
 {
     auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
-    OrvaneMain main(state, platform, status, trap, accounts, *browser, browser);
+    ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
+    OrvaneMain &main = windows.mainWindow();
     main.load();
     ASSERT_TRUE(main.isVisible());
 
-    QTreeWidget *recent = main.canvas().recentTree();
-    QTreeWidget *archive = main.canvas().archiveTree();
+    auto *recent = main.findChild<QTreeWidget *>(QStringLiteral("TViewRecent"));
+    auto *archive = main.findChild<QTreeWidget *>(QStringLiteral("TViewArchive"));
+    auto *statusText = main.findChild<QLabel *>(QStringLiteral("lblStatus"));
     EXPECT_TRUE(pump.waitUntil(
         [&] {
             return recent->topLevelItemCount() > 0 && archive->topLevelItemCount() > 0
-                   && main.statusStrip().statusText() == QStringLiteral("Orvane Ready...")
-                   && browser->LocationURL().contains(QStringLiteral("/local/"));
+                && statusText->text() == QStringLiteral("Orvane Ready...")
+                && browser->LocationURL().contains(QStringLiteral("/local/"));
         },
         30000))
         << qPrintable(browser->LocationURL());
 
-    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine + QLatin1Char(' ')
-                                                   + state.lastError.LastErrorDescription);
-    EXPECT_FALSE(main.timerLoadFiles().isActive());
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(
+        state.lastError.LastErrorRoutine + QLatin1Char(' ') + state.lastError.LastErrorDescription);
+    EXPECT_FALSE(main.findChild<QTimer *>(QStringLiteral("TimerLoadFiles"))->isActive());
     EXPECT_TRUE(QFile::exists(m_appFolder.filePath(QStringLiteral("TreeViewArchive.txt"))));
     EXPECT_TRUE(QFile::exists(m_appFolder.filePath(QStringLiteral("Time.dmf"))));
     EXPECT_TRUE(tray.shown);

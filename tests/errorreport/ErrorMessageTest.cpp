@@ -98,11 +98,19 @@ protected:
     RecordingHttpSender http;
     int exitRequests = 0;
     bool windowShownAtExitRequest = true;
-    ErrorMessageLauncher launcher { shell.state, shell.fake.bundle, probe, http, [this] {
-                                       ++exitRequests;
-                                       windowShownAtExitRequest
-                                           = launcher.window() && launcher.window()->isVisible();
-                                   } };
+    ErrorMessageLauncher launcher { shell.state.account,
+                                    shell.state.preferences,
+                                    shell.state.lastError,
+                                    ServiceAddresses(shell.state.serviceBaseUrl),
+                                    shell.fake.clock,
+                                    shell.fake.messages,
+                                    probe,
+                                    http,
+                                    [this] {
+                                        ++exitRequests;
+                                        windowShownAtExitRequest
+                                            = launcher.window() && launcher.window()->isVisible();
+                                    } };
 };
 
 TEST_F(ErrorMessageTest, OpensCentredWithTheReportComposedAtThatMoment)

@@ -1,5 +1,7 @@
 #include "errorreport/ErrorReportAddress.h"
 
+#include "catalogue/ServiceAddresses.h"
+
 #include <QList>
 #include <QPair>
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;
+
+const QString sink = ServiceAddresses(QStringLiteral("http://127.0.0.1:8750")).errorReportSink();
 
 // The query's fields as a web server reads them: split at "&" and "=", then percent-decoded.
 Fields decodedFields(const QUrl &address)
@@ -23,9 +27,9 @@ Fields decodedFields(const QUrl &address)
 
 TEST(BuildErrorReportUrl, PutsTheFourFieldsInOrderOnTheErrorSink)
 {
-    const QUrl address = BuildErrorReportUrl(
-        QStringLiteral("http://127.0.0.1:8750"), QStringLiteral("ReadIn7DayMenu"),
-        QStringLiteral("<font face=arial>a<br>b</font>"), QStringLiteral("jane@example.com"));
+    const QUrl address = BuildErrorReportUrl(sink, QStringLiteral("ReadIn7DayMenu"),
+                                             QStringLiteral("<font face=arial>a<br>b</font>"),
+                                             QStringLiteral("jane@example.com"));
 
     EXPECT_EQ(address.toEncoded(),
               QByteArray("http://127.0.0.1:8750/Fenwray/cs/senderror.aspx"
@@ -39,8 +43,8 @@ TEST(BuildErrorReportUrl, CarriesEveryCharacterOfTheValuesIntact)
     const QString message = QStringLiteral("<font face=arial>Path: C:\\A & B #2 100% a+b=c"
                                            "<br>Größe: 日本 ; / ? lone\rcr lone\nlf</font>");
     const QString email = QStringLiteral("jörg+reports@example.com");
-    const QUrl address = BuildErrorReportUrl(QStringLiteral("http://127.0.0.1:8750"),
-                                             QStringLiteral("Tag&with#odd=chars"), message, email);
+    const QUrl address
+        = BuildErrorReportUrl(sink, QStringLiteral("Tag&with#odd=chars"), message, email);
 
     const Fields expected = {
         { QStringLiteral("errorSubject"),
@@ -58,8 +62,8 @@ TEST(BuildErrorReportUrl, CarriesEveryCharacterOfTheValuesIntact)
 
 TEST(BuildErrorReportUrl, AnEmptyAddressLeavesTheUserFieldEmpty)
 {
-    const QUrl address = BuildErrorReportUrl(QStringLiteral("http://127.0.0.1:8750"),
-                                             QStringLiteral("Tag"), QStringLiteral("x"), QString());
+    const QUrl address
+        = BuildErrorReportUrl(sink, QStringLiteral("Tag"), QStringLiteral("x"), QString());
     EXPECT_TRUE(address.toEncoded().endsWith("&mailFormat=HTML&user="));
 }
 

@@ -75,7 +75,10 @@ TEST(ErrorReportSending, TheServiceReceivesTheBoxTextIntact)
     FakeSystemProbe probe;
     QNetworkAccessManager network;
     NetworkHttpSender http(network);
-    ErrorMessageLauncher launcher(shell.state, shell.fake.bundle, probe, http, [] {});
+    ErrorMessageLauncher launcher(shell.state.account, shell.state.preferences,
+                                  shell.state.lastError,
+                                  ServiceAddresses(shell.state.serviceBaseUrl), shell.fake.clock,
+                                  shell.fake.messages, probe, http, [] {});
     shell.trap.attachWindow(&launcher);
 
     shell.trap.report(QStringLiteral("File not found"), 53, 0, QStringLiteral("Tag&#%"));

@@ -2,6 +2,7 @@
 
 #include "platform/LocalFiles.h"
 
+#include <QDir>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -35,6 +36,8 @@ public:
     bool remove(const QString &path) override { return files.remove(path) > 0; }
     bool createFolder(const QString &path) override
     {
+        if (files.contains(QDir::cleanPath(path)))
+            return false;
         folders.insert(path);
         return true;
     }

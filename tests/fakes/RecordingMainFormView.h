@@ -3,7 +3,6 @@
 #include "shell/MainFormView.h"
 
 #include <QStringList>
-
 #include <functional>
 
 // Records what the load and unload asked of the window, in order.
@@ -27,7 +26,8 @@ public:
         calls << QStringLiteral("navigate ") + address;
     }
     void colourFrameCorners() override { calls << QStringLiteral("colourFrameCorners"); }
-    void showBeforeRegisterModal() override
+    // Stands in for the first-run account choice.
+    void showBeforeRegisterModal()
     {
         calls << QStringLiteral("BeforeRegister");
         if (duringBeforeRegister)

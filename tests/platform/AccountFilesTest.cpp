@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +24,7 @@ TEST(AccountFiles, PasswordNeverReachesTheConfigFolder)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder.path());
 
-    for (const bool keychainAvailable : {true, false}) {
+    for (const bool keychainAvailable : { true, false }) {
         QtSettingsStore settings;
         MemoryCredentialStore credentials;
         credentials.available = keychainAvailable;
@@ -37,9 +36,14 @@ TEST(AccountFiles, PasswordNeverReachesTheConfigFolder)
         AccountStore accounts(settings, credentials, messages, trap);
 
         const QString password = QStringLiteral("Tr0ub4dor&3-%1").arg(keychainAvailable);
-        accounts.writeAccount({QStringLiteral("Ada"), QStringLiteral("Lovelace"),
-                               QStringLiteral("ada@example.com"), password});
-        EXPECT_EQ(accounts.readAccount().Password, password);
+        bool stored = false;
+        accounts.writeAccount({ QStringLiteral("Ada"), QStringLiteral("Lovelace"),
+                                QStringLiteral("ada@example.com"), password },
+                              QStringLiteral("UserSaveSettings"), [&](bool ok) { stored = ok; });
+        ASSERT_TRUE(stored);
+        UserAccount loaded;
+        accounts.loadAccount(loaded);
+        EXPECT_EQ(loaded.Password, password);
 
         int files = 0;
         QDirIterator it(configFolder.path(), QDir::Files, QDirIterator::Subdirectories);

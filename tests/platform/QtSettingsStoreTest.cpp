@@ -1,8 +1,8 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,10 +25,12 @@ TEST(QtSettingsStore, KeepsTextValuesAcrossInstances)
     QtSettingsStore reopened(file);
     EXPECT_EQ(reopened.read(QStringLiteral("Options"), QStringLiteral("DelayTime"), QString()),
               QStringLiteral("90"));
-    EXPECT_EQ(reopened.read(QStringLiteral("Options"), QStringLiteral("PDFDownloadPath"), QString()),
-              QStringLiteral("C:\\Reports, 2026\\"));
-    EXPECT_EQ(reopened.read(QStringLiteral("User Settings"), QStringLiteral("First Name"), QString()),
-              QStringLiteral("Zoë"));
+    EXPECT_EQ(
+        reopened.read(QStringLiteral("Options"), QStringLiteral("PDFDownloadPath"), QString()),
+        QStringLiteral("C:\\Reports, 2026\\"));
+    EXPECT_EQ(
+        reopened.read(QStringLiteral("User Settings"), QStringLiteral("First Name"), QString()),
+        QStringLiteral("Zoë"));
     EXPECT_TRUE(reopened.contains(QStringLiteral("User Settings"), QStringLiteral("First Name")));
     reopened.remove(QStringLiteral("User Settings"), QStringLiteral("First Name"));
     EXPECT_FALSE(reopened.contains(QStringLiteral("User Settings"), QStringLiteral("First Name")));
@@ -45,6 +47,30 @@ TEST(QtSettingsStore, HandEditedListValueReadsBackAsWritten)
     EXPECT_EQ(QtSettingsStore(file).read(QStringLiteral("Options"),
                                          QStringLiteral("PDFDownloadPath"), QString()),
               QStringLiteral("/home/ada/a, b"));
+}
+
+// Nothing is lost without a word: a store that cannot be written or read says so.
+TEST(QtSettingsStore, SaysWhenItCannotBeWrittenOrRead)
+{
+    QTemporaryDir folder;
+    QFile inTheWay(folder.filePath(QStringLiteral("config")));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+
+    QtSettingsStore underAFile(folder.filePath(QStringLiteral("config/Orvane.conf")));
+    EXPECT_TRUE(underAFile.readable());
+    underAFile.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
+                     QStringLiteral("Complete"));
+    EXPECT_FALSE(underAFile.sync());
+
+    QDir(folder.path()).mkdir(QStringLiteral("Orvane.conf"));
+    QtSettingsStore aFolder(folder.filePath(QStringLiteral("Orvane.conf")));
+    EXPECT_FALSE(aFolder.readable());
+
+    QtSettingsStore healthy(folder.filePath(QStringLiteral("healthy.conf")));
+    healthy.write(QStringLiteral("Options"), QStringLiteral("DelayTime"), QStringLiteral("90"));
+    EXPECT_TRUE(healthy.readable());
+    EXPECT_TRUE(healthy.sync());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "ShellFixture.h"
 #include "shell/FolderHelpers.h"
+
+#include "ShellFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@ namespace {
 
 struct FolderFixture : ShellFixture
 {
-    FolderHelpers helpers{state, fake.files, fake.messages, fake.specialFolders, trap};
+    FolderHelpers helpers { state.SystemFolder,  state.preferences.PDFDownloadPath,
+                            fake.files,          fake.messages,
+                            fake.specialFolders, trap };
 };
 
 class RefusingFiles : public MemoryFiles
@@ -25,7 +28,8 @@ TEST(FolderHelpers, MakeFolderGivesUpAfterThreeAttemptsAndReportsIt)
 {
     ShellFixture f;
     RefusingFiles files;
-    FolderHelpers helpers(f.state, files, f.fake.messages, f.fake.specialFolders, f.trap);
+    FolderHelpers helpers(f.state.SystemFolder, f.state.preferences.PDFDownloadPath, files,
+                          f.fake.messages, f.fake.specialFolders, f.trap);
 
     helpers.MakeFolder(QStringLiteral("/opt/orvane/downloads"));
 
@@ -34,6 +38,21 @@ TEST(FolderHelpers, MakeFolderGivesUpAfterThreeAttemptsAndReportsIt)
     EXPECT_EQ(f.fake.messages.shown[0].text, QStringLiteral("Error creating Directory"));
     EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("MakeFolder"));
     EXPECT_EQ(f.errorWindow.opened, 1);
+}
+
+TEST(FolderHelpers, AFileInTheFolderPlaceIsReportedOnceWithItsPath)
+{
+    FolderFixture f;
+    f.fake.files.files.insert(QStringLiteral("/opt/orvane/downloads"), "not a folder");
+
+    f.helpers.MakeFolder(QStringLiteral("/opt/orvane/downloads/"));
+
+    ASSERT_EQ(f.fake.messages.shown.size(), 1);
+    EXPECT_TRUE(
+        f.fake.messages.shown[0].text.startsWith(QStringLiteral("Error creating Directory")));
+    EXPECT_TRUE(f.fake.messages.shown[0].text.endsWith(QStringLiteral("/opt/orvane/downloads")));
+    EXPECT_EQ(f.errorWindow.opened, 0);
+    EXPECT_EQ(f.fake.files.files.value(QStringLiteral("/opt/orvane/downloads")), "not a folder");
 }
 
 TEST(FolderHelpers, MakeFolderCreatesAMissingFolderSilently)
@@ -71,13 +90,13 @@ TEST(FolderHelpers, FailedQueriesSayWhyAndChangeNothing)
     {
         Status status;
         const char *message;
-    } rows[] = {{Status::DoesNotExist, "The folder does not exist"},
-                {Status::InvalidFolder, "An invalid folder ID was specified"},
-                {Status::Failed, nullptr}};
+    } rows[] = { { Status::DoesNotExist, "The folder does not exist" },
+                 { Status::InvalidFolder, "An invalid folder ID was specified" },
+                 { Status::Failed, nullptr } };
     for (const auto &row : rows) {
         FolderFixture f;
-        f.fake.specialFolders.system = {row.status, QString()};
-        f.fake.specialFolders.documents = {row.status, QString()};
+        f.fake.specialFolders.system = { row.status, QString() };
+        f.fake.specialFolders.documents = { row.status, QString() };
         f.state.preferences.PDFDownloadPath = QStringLiteral("/kept");
 
         f.helpers.ResolveSystemFolder();

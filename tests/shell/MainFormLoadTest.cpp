@@ -1,6 +1,7 @@
+#include "shell/MainFormLoad.h"
+
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
-#include "shell/MainFormLoad.h"
 #include "shell/SettingsKeys.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,12 @@ struct LoadFixture : ShellFixture
 {
     bool runLoad()
     {
-        MainFormLoad load(state, fake.bundle, accounts, trap, view, [this] {
-            view.calls << QStringLiteral("CheckForOldVersion");
-        });
+        MainFormLoad::Steps steps;
+        steps.checkForOldVersion = [this] { view.calls << QStringLiteral("CheckForOldVersion"); };
+        steps.showBeforeRegisterModal = [this] { view.showBeforeRegisterModal(); };
+        steps.askForPassword = [this] { view.calls << QStringLiteral("askForPassword"); };
+        MainFormLoad load(state, fake.settings, fake.instance, fake.connection, fake.clock,
+                          accounts, trap, view, std::move(steps));
         return load.run();
     }
 
@@ -40,11 +44,11 @@ TEST(MainFormLoad, FirstRunWritesExactlyTheDefaultsAndAsksBeforeTheWindowShows)
     ASSERT_TRUE(f.runLoad());
 
     EXPECT_EQ(f.fake.settings.writes,
-              QStringList({options("RunInTaskbarMinimized"), options("MinimizeOnStartUp"),
-                           options("FullScreenOnStartUp"), options("ViewAsPDF"),
-                           options("ViewAsHTML"), options("DelayTime"), options("PDFDownloadPath"),
-                           options("PlayNewReportSound"), options("DisplayNewReportPopUp"),
-                           options("AutomaticDownloadPDF")}));
+              QStringList({ options("RunInTaskbarMinimized"), options("MinimizeOnStartUp"),
+                            options("FullScreenOnStartUp"), options("ViewAsPDF"),
+                            options("ViewAsHTML"), options("DelayTime"), options("PDFDownloadPath"),
+                            options("PlayNewReportSound"), options("DisplayNewReportPopUp"),
+                            options("AutomaticDownloadPDF") }));
     const auto stored = [&](const char *key) {
         return f.fake.settings.read(QStringLiteral("Options"), QString::fromLatin1(key), QString());
     };
@@ -52,18 +56,20 @@ TEST(MainFormLoad, FirstRunWritesExactlyTheDefaultsAndAsksBeforeTheWindowShows)
     EXPECT_EQ(stored("MinimizeOnStartUp"), QStringLiteral("False"));
     EXPECT_EQ(stored("DelayTime"), QStringLiteral("60"));
     EXPECT_EQ(stored("PDFDownloadPath"), QStringLiteral("/opt/orvane\\downloads\\"));
-    EXPECT_FALSE(f.fake.settings.contains(QStringLiteral("Options"),
-                                          QStringLiteral("NewVersionUpgrade")));
+    EXPECT_FALSE(
+        f.fake.settings.contains(QStringLiteral("Options"), QStringLiteral("NewVersionUpgrade")));
 
     EXPECT_TRUE(flagDuringDialog);
     EXPECT_FALSE(f.state.flags.FirstRunDialogOpen);
     EXPECT_LT(f.view.calls.indexOf(QStringLiteral("BeforeRegister")),
               f.view.calls.indexOf(QStringLiteral("noSysIcon=1")));
     EXPECT_EQ(f.view.calls.first(), QStringLiteral("initStatusLabels"));
-    EXPECT_EQ(f.view.calls.mid(1, 2), QStringList({QStringLiteral("TimerLoadFiles=0"),
-                                                    QStringLiteral("CheckForOldVersion")}));
-    EXPECT_EQ(f.view.calls.mid(f.view.calls.size() - 2),
-              QStringList({QStringLiteral("TimerLoadFiles=1"), QStringLiteral("NewVersionTimer=1")}));
+    EXPECT_EQ(
+        f.view.calls.mid(1, 2),
+        QStringList({ QStringLiteral("TimerLoadFiles=0"), QStringLiteral("CheckForOldVersion") }));
+    EXPECT_EQ(
+        f.view.calls.mid(f.view.calls.size() - 2),
+        QStringList({ QStringLiteral("TimerLoadFiles=1"), QStringLiteral("NewVersionTimer=1") }));
     EXPECT_EQ(f.state.preferences.PDFDownloadPath, QStringLiteral("/opt/orvane\\downloads\\"));
 }
 
@@ -140,10 +146,10 @@ TEST(MainFormLoad, WindowStateTable)
         bool fullScreen;
         bool minimise;
         State expected;
-    } rows[] = {{true, false, State::Maximised},
-                {false, true, State::Minimised},
-                {true, true, State::Maximised},
-                {false, false, State::Maximised}};
+    } rows[] = { { true, false, State::Maximised },
+                 { false, true, State::Minimised },
+                 { true, true, State::Maximised },
+                 { false, false, State::Maximised } };
     for (const auto &row : rows) {
         Preferences preferences;
         preferences.FullScreenOnStartUp = row.fullScreen;

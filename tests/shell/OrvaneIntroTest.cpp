@@ -1,10 +1,11 @@
-#include "ShellFixture.h"
 #include "shell/ui/OrvaneIntro.h"
+
+#include "ShellFixture.h"
+#include "catalogue/ServiceAddresses.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +15,8 @@ TEST(OrvaneIntro, SecondInstanceIsRefusedBeforeAnyWindowOpens)
     ShellFixture f;
     f.fake.instance.otherRunning = true;
     int handedOver = 0;
-    OrvaneIntro intro(f.state, f.fake.bundle, f.accounts, f.trap, [&] { ++handedOver; });
+    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl), f.fake.instance,
+                      f.fake.messages, f.fake.launcher, f.accounts, f.trap, [&] { ++handedOver; });
 
     EXPECT_FALSE(intro.start());
     EXPECT_FALSE(intro.isVisible());
@@ -32,7 +34,8 @@ TEST(OrvaneIntro, GreetsTheSubscriberAndHandsOverOnceOnAClick)
     f.fake.settings.write(QStringLiteral("User Settings"), QStringLiteral("Last Name"),
                           QStringLiteral("Lovelace"));
     int handedOver = 0;
-    OrvaneIntro intro(f.state, f.fake.bundle, f.accounts, f.trap, [&] { ++handedOver; });
+    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl), f.fake.instance,
+                      f.fake.messages, f.fake.launcher, f.accounts, f.trap, [&] { ++handedOver; });
 
     ASSERT_TRUE(intro.start());
     EXPECT_TRUE(intro.isVisible());
@@ -53,7 +56,8 @@ TEST(OrvaneIntro, GreetsTheSubscriberAndHandsOverOnceOnAClick)
 TEST(OrvaneIntro, WebLinkOpensTheHomePageAndReportsAFailure)
 {
     ShellFixture f;
-    OrvaneIntro intro(f.state, f.fake.bundle, f.accounts, f.trap, [] {});
+    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl), f.fake.instance,
+                      f.fake.messages, f.fake.launcher, f.accounts, f.trap, [] {});
     ASSERT_TRUE(intro.start());
     auto *link = intro.findChild<QLabel *>("WebLink");
     QTest::mouseClick(link, Qt::LeftButton);

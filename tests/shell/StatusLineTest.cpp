@@ -1,22 +1,22 @@
+#include "shell/StatusLine.h"
+
 #include "FakeConnectionState.h"
 #include "FakeMessageBox.h"
 #include "RecordingStatusView.h"
-#include "shell/StatusLine.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace {
 
-const Rgb Lilac{0xCA, 0xCC, 0xFF};
-const Rgb Alarm{0xFF, 0x55, 0x44};
-const Rgb White{0xFF, 0xFF, 0xFF};
+const Rgb Lilac { 0xCA, 0xCC, 0xFF };
+const Rgb Alarm { 0xFF, 0x55, 0x44 };
+const Rgb White { 0xFF, 0xFF, 0xFF };
 const std::optional<Rgb> Unset;
 
 struct Row
 {
-    const char *keyword;
+    StatusKeyword keyword;
     const char *text;
     std::optional<Rgb> colour;
     // 1 shown, 0 hidden, -1 as it was before.
@@ -25,7 +25,7 @@ struct Row
 
 void PrintTo(const Row &row, std::ostream *out)
 {
-    *out << '"' << row.keyword << '"';
+    *out << '"' << row.text << '"';
 }
 
 class DisplayStatusTable : public ::testing::TestWithParam<Row>
@@ -34,44 +34,41 @@ protected:
     FakeConnectionState connection;
     FakeMessageBox messages;
     RecordingStatusView view;
-    StatusLine status{connection, messages};
+    StatusLine status { connection, messages };
 };
 
 TEST_P(DisplayStatusTable, SetsTextColourAndBar)
 {
     const Row row = GetParam();
     status.attachView(&view);
-    for (const bool barBefore : {false, true}) {
+    for (const bool barBefore : { false, true }) {
         view.text = QStringLiteral("before");
         view.colour = Unset;
         view.progressVisible = barBefore;
-        status.DisplayStatus(QString::fromLatin1(row.keyword));
+        status.DisplayStatus(row.keyword);
 
         EXPECT_EQ(view.text, QString::fromLatin1(row.text));
         EXPECT_EQ(view.colour, row.colour);
         EXPECT_EQ(view.progressVisible, row.bar < 0 ? barBefore : row.bar == 1);
         EXPECT_EQ(view.connection, QStringLiteral("Maravel Connection: Online"));
-        EXPECT_EQ(view.connectionColour, (Rgb{0x00, 0xFF, 0x10}));
+        EXPECT_EQ(view.connectionColour, (Rgb { 0x00, 0xFF, 0x10 }));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keywords, DisplayStatusTable,
-    ::testing::Values(Row{"Archives", "Updating Archives:", Lilac, 1},
-                      Row{"Recent", "Collecting Recent Reports...", Lilac, -1},
-                      Row{"CheckVersion", "Checking for Updates...", Lilac, -1},
-                      Row{"VersionFound", "New Version Found...", Lilac, -1},
-                      Row{"DLUpdate", "Downloading Update...", Lilac, -1},
-                      Row{"RegisterDLLs", "Registering DLLs...", Lilac, -1},
-                      Row{"CheckOldVersion", "Check Old Version...", Lilac, -1},
-                      Row{"OldVersionFound", "Old Version Found...", Lilac, -1},
-                      Row{"UninstallOld", "Initiating Uninstall...", Lilac, -1},
-                      Row{"Error", "Unexpected Error...", Alarm, -1},
-                      Row{"LoadingArticle", "Retrieving Article...", Unset, -1},
-                      Row{"Idle", "Orvane Ready...", White, 0},
-                      // Matching is exact: anything else leaves the line as it was.
-                      Row{"idle", "before", Unset, -1}, Row{"Unknown", "before", Unset, -1},
-                      Row{"", "before", Unset, -1}));
+    ::testing::Values(Row { StatusKeyword::Archives, "Updating Archives:", Lilac, 1 },
+                      Row { StatusKeyword::Recent, "Collecting Recent Reports...", Lilac, -1 },
+                      Row { StatusKeyword::CheckVersion, "Checking for Updates...", Lilac, -1 },
+                      Row { StatusKeyword::VersionFound, "New Version Found...", Lilac, -1 },
+                      Row { StatusKeyword::DLUpdate, "Downloading Update...", Lilac, -1 },
+                      Row { StatusKeyword::RegisterDLLs, "Registering DLLs...", Lilac, -1 },
+                      Row { StatusKeyword::CheckOldVersion, "Check Old Version...", Lilac, -1 },
+                      Row { StatusKeyword::OldVersionFound, "Old Version Found...", Lilac, -1 },
+                      Row { StatusKeyword::UninstallOld, "Initiating Uninstall...", Lilac, -1 },
+                      Row { StatusKeyword::Error, "Unexpected Error...", Alarm, -1 },
+                      Row { StatusKeyword::LoadingArticle, "Retrieving Article...", Unset, -1 },
+                      Row { StatusKeyword::Idle, "Orvane Ready...", White, 0 }));
 
 TEST(DisplayStatus, LoadingArticleKeepsTheColourBeforeIt)
 {
@@ -81,11 +78,11 @@ TEST(DisplayStatus, LoadingArticleKeepsTheColourBeforeIt)
     StatusLine status(connection, messages);
     status.attachView(&view);
 
-    status.DisplayStatus(QStringLiteral("Idle"));
-    status.DisplayStatus(QStringLiteral("LoadingArticle"));
+    status.DisplayStatus(StatusKeyword::Idle);
+    status.DisplayStatus(StatusKeyword::LoadingArticle);
     EXPECT_EQ(view.colour, White);
-    status.DisplayStatus(QStringLiteral("Recent"));
-    status.DisplayStatus(QStringLiteral("LoadingArticle"));
+    status.DisplayStatus(StatusKeyword::Recent);
+    status.DisplayStatus(StatusKeyword::LoadingArticle);
     EXPECT_EQ(view.colour, Lilac);
     EXPECT_EQ(view.text, QStringLiteral("Retrieving Article..."));
 }
@@ -99,8 +96,9 @@ TEST(DisplayStatus, WarnsOncePerOfflinePeriod)
     status.attachView(&view);
 
     connection.connected = false;
-    for (const char *keyword : {"Recent", "Nonsense", "Idle"})
-        status.DisplayStatus(QString::fromLatin1(keyword));
+    for (const StatusKeyword keyword :
+         { StatusKeyword::Recent, StatusKeyword::LoadingArticle, StatusKeyword::Idle })
+        status.DisplayStatus(keyword);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("You are not connected to the Internet, Please check connection to "
@@ -110,13 +108,13 @@ TEST(DisplayStatus, WarnsOncePerOfflinePeriod)
     EXPECT_EQ(view.connectionColour, Alarm);
 
     connection.connected = true;
-    status.DisplayStatus(QStringLiteral("Idle"));
+    status.DisplayStatus(StatusKeyword::Idle);
     EXPECT_EQ(view.connection, QStringLiteral("Maravel Connection: Online"));
     EXPECT_FALSE(status.offlineNotified());
 
     connection.connected = false;
-    status.DisplayStatus(QStringLiteral("Idle"));
-    status.DisplayStatus(QStringLiteral("Idle"));
+    status.DisplayStatus(StatusKeyword::Idle);
+    status.DisplayStatus(StatusKeyword::Idle);
     EXPECT_EQ(messages.shown.size(), 2);
 }
 

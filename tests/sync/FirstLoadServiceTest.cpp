@@ -35,10 +35,11 @@ protected:
     void runFirstLoad()
     {
         RecordingMainFormView view;
-        FolderHelpers folders(shell.state, files, shell.fake.messages, shell.fake.specialFolders,
-                              shell.trap);
-        FirstLoad load(shell.state, files, shell.accounts, folders, probe, downloader, trees,
-                       shell.trap, view);
+        FolderHelpers folders(shell.state.SystemFolder, shell.state.preferences.PDFDownloadPath,
+                              files, shell.fake.messages, shell.fake.specialFolders, shell.trap);
+        FirstLoad load(shell.state.flags, ServiceAddresses(shell.state.serviceBaseUrl),
+                       LocalPaths(shell.state.applicationFolder), files, shell.accounts, folders,
+                       probe, downloader, trees, shell.trap, view);
         load.TimerLoadFiles_Timer();
         navigations = view.calls.filter(QStringLiteral("navigate "));
     }
@@ -58,7 +59,8 @@ protected:
     QString serviceStamp() const
     {
         const auto answer = get("/monitor/TreeViewLast7Days.txt");
-        return answer ? QString::fromStdString(answer->get_header_value("Last-Modified")) : QString();
+        return answer ? QString::fromStdString(answer->get_header_value("Last-Modified"))
+                      : QString();
     }
 
     QTemporaryDir m_appFolder;
@@ -67,13 +69,20 @@ protected:
     QuickPump pump;
     SystemClock clock;
     SystemProxyNetwork network;
-    NetworkUrlDownloader downloader{network};
-    NetworkHeaderRequestFactory requests{network};
-    TimeStampProbe probe{requests, pump, clock};
+    NetworkUrlDownloader downloader { network };
+    NetworkHeaderRequestFactory requests { network };
+    TimeStampProbe probe { requests, pump, clock };
     MemoryTreeSink recent;
     MemoryTreeSink archive;
-    CatalogueTrees trees{shell.state, files, pump, shell.status, shell.trap, shell.statusView,
-                         recent, archive};
+    CatalogueTrees trees { shell.state.reportKinds,
+                           LocalPaths(m_appFolder.path()),
+                           files,
+                           pump,
+                           shell.status,
+                           shell.trap,
+                           shell.statusView,
+                           recent,
+                           archive };
     QStringList navigations;
 };
 
@@ -81,19 +90,21 @@ TEST_F(FirstLoadAgainstService, FirstRunFetchesAllFourFilesAndRecordsTheCurrentS
 {
     runFirstLoad();
 
-    EXPECT_EQ(shell.errorWindow.opened, 0) << qPrintable(shell.state.lastError.LastErrorDescription);
-    for (const char *name : {"TreeViewLast7Days.txt", "TreeViewArchive.txt",
-                             "special_announcements.txt", "sequential_announcements.txt"})
+    EXPECT_EQ(shell.errorWindow.opened, 0)
+        << qPrintable(shell.state.lastError.LastErrorDescription);
+    for (const char *name : { "TreeViewLast7Days.txt", "TreeViewArchive.txt",
+                              "special_announcements.txt", "sequential_announcements.txt" })
         EXPECT_TRUE(QFile::exists(local(name))) << name;
     EXPECT_TRUE(QDir(local("downloads")).exists());
-    const QString stamp = TimeStampFile(files, m_appFolder.path()).read();
+    const QString stamp = TimeStampFile(files, LocalPaths(m_appFolder.path()).timeStampFile()).read();
     EXPECT_TRUE(ServerTimeStamp::freshStampUsable(stamp)) << qPrintable(stamp);
     EXPECT_TRUE(ServerTimeStamp::sameStamp(stamp, serviceStamp()));
     EXPECT_FALSE(recent.forest.isEmpty());
     EXPECT_FALSE(archive.forest.isEmpty());
     // No account is stored yet: the registration page opens.
-    EXPECT_EQ(navigations, QStringList(QStringLiteral("navigate ") + shell.state.serviceBaseUrl
-                                       + QStringLiteral("/orvane/register1.asp")));
+    EXPECT_EQ(navigations,
+              QStringList(QStringLiteral("navigate ") + shell.state.serviceBaseUrl
+                          + QStringLiteral("/orvane/register1.asp")));
 }
 
 TEST_F(FirstLoadAgainstService, LaterRunsAskOnlyForWhatIsMissing)

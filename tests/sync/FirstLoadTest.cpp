@@ -1,12 +1,13 @@
+#include "sync/FirstLoad.h"
+
+#include "../catalogue/MemoryTreeSink.h"
+#include "../catalogue/TreesFixture.h"
 #include "FakeHeaderRequestFactory.h"
 #include "FakeUrlDownloader.h"
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
-#include "../catalogue/MemoryTreeSink.h"
-#include "../catalogue/TreesFixture.h"
 #include "catalogue/CatalogueTrees.h"
 #include "shell/FolderHelpers.h"
-#include "sync/FirstLoad.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -39,24 +40,46 @@ struct FirstLoadFixture : ShellFixture
     }
     void putAllFiles()
     {
-        for (const char *name : {"TreeViewLast7Days.txt", "TreeViewArchive.txt",
-                                 "special_announcements.txt", "sequential_announcements.txt"})
+        for (const char *name : { "TreeViewLast7Days.txt", "TreeViewArchive.txt",
+                                  "special_announcements.txt", "sequential_announcements.txt" })
             fake.files.files.insert(folder + QLatin1Char('/') + QLatin1String(name), "kept");
-        fake.files.files.insert(folder + QStringLiteral("/TreeViewLast7Days.txt"), exampleRecentFile);
-        fake.files.files.insert(folder + QStringLiteral("/TreeViewArchive.txt"), exampleArchiveFile);
+        fake.files.files.insert(folder + QStringLiteral("/TreeViewLast7Days.txt"),
+                                exampleRecentFile);
+        fake.files.files.insert(folder + QStringLiteral("/TreeViewArchive.txt"),
+                                exampleArchiveFile);
         fake.files.files.insert(folder + QStringLiteral("/Time.dmf"), "old stamp\r\n");
         fake.files.folders.insert(folder + QStringLiteral("/downloads"));
     }
 
     RecordingMainFormView view;
     FakeHeaderRequestFactory requests;
-    TimeStampProbe probe{requests, fake.pump, fake.clock};
-    FakeUrlDownloader downloader{fake.files};
+    TimeStampProbe probe { requests, fake.pump, fake.clock };
+    FakeUrlDownloader downloader { fake.files };
     MemoryTreeSink recent;
     MemoryTreeSink archive;
-    CatalogueTrees trees{state, fake.files, fake.pump, status, trap, statusView, recent, archive};
-    FolderHelpers folders{state, fake.files, fake.messages, fake.specialFolders, trap};
-    FirstLoad load{state, fake.files, accounts, folders, probe, downloader, trees, trap, view};
+    CatalogueTrees trees { state.reportKinds,
+                           LocalPaths(state.applicationFolder),
+                           fake.files,
+                           fake.pump,
+                           status,
+                           trap,
+                           statusView,
+                           recent,
+                           archive };
+    FolderHelpers folders { state.SystemFolder,  state.preferences.PDFDownloadPath,
+                            fake.files,          fake.messages,
+                            fake.specialFolders, trap };
+    FirstLoad load { state.flags,
+                     ServiceAddresses(state.serviceBaseUrl),
+                     LocalPaths(state.applicationFolder),
+                     fake.files,
+                     accounts,
+                     folders,
+                     probe,
+                     downloader,
+                     trees,
+                     trap,
+                     view };
 };
 
 QStringList downloadedNames(const FakeUrlDownloader &downloader)
@@ -73,14 +96,15 @@ TEST(FirstLoad, FirstRunFetchesEverythingRecordsTheStampAndBuildsBothTrees)
     f.load.TimerLoadFiles_Timer();
 
     EXPECT_EQ(f.view.calls.mid(0, 3),
-              QStringList({QStringLiteral("TimerLoadFiles=0"), QStringLiteral("HookWindowProc=1"),
-                           QStringLiteral("navigate ") + service
-                               + QStringLiteral("/orvane/register1.asp")}));
+              QStringList({ QStringLiteral("TimerLoadFiles=0"), QStringLiteral("HookWindowProc=1"),
+                            QStringLiteral("navigate ") + service
+                                + QStringLiteral("/orvane/register1.asp") }));
     EXPECT_TRUE(f.fake.files.isFolder(folder + QStringLiteral("/downloads/")));
-    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/Time.dmf")), stamp.toLatin1() + "\r\n");
+    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/Time.dmf")),
+              stamp.toLatin1() + "\r\n");
     EXPECT_EQ(downloadedNames(f.downloader),
-              QStringList({"TreeViewLast7Days.txt", "TreeViewArchive.txt",
-                           "special_announcements.txt", "sequential_announcements.txt"}));
+              QStringList({ "TreeViewLast7Days.txt", "TreeViewArchive.txt",
+                            "special_announcements.txt", "sequential_announcements.txt" }));
     EXPECT_EQ(f.downloader.calls[1].second, folder + QStringLiteral("/TreeViewArchive.txt"));
     EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
     EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
@@ -108,7 +132,7 @@ TEST(FirstLoad, OnlyAMissingFileIsFetchedAgain)
     f.putAllFiles();
     f.fake.files.files.remove(folder + QStringLiteral("/TreeViewArchive.txt"));
     f.load.TimerLoadFiles_Timer();
-    EXPECT_EQ(downloadedNames(f.downloader), QStringList({"TreeViewArchive.txt"}));
+    EXPECT_EQ(downloadedNames(f.downloader), QStringList({ "TreeViewArchive.txt" }));
     EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
 }
 

@@ -1,5 +1,7 @@
-#include "MemoryFiles.h"
 #include "sync/TimeStampFile.h"
+
+#include "MemoryFiles.h"
+#include "catalogue/ServiceAddresses.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@ namespace {
 TEST(TimeStampFile, OneLineWithCrLfReadBackWithoutIt)
 {
     MemoryFiles files;
-    TimeStampFile file(files, QStringLiteral("/opt/orvane"));
+    TimeStampFile file(files, LocalPaths(QStringLiteral("/opt/orvane")).timeStampFile());
     EXPECT_EQ(file.path(), QStringLiteral("/opt/orvane/Time.dmf"));
     EXPECT_FALSE(file.exists());
     EXPECT_EQ(file.read(), QString());
@@ -28,15 +30,16 @@ TEST(TimeStampFile, OnlyTheFirstLineCounts)
     {
         QByteArray content;
         const char *first;
-    } rows[] = {{"", ""},
-                {"first\r\nsecond\r\n", "first"},
-                {"no line break", "no line break"},
-                {"unix\nline\n", "unix"},
-                {"\r\nsecond", ""}};
+    } rows[] = { { "", "" },
+                 { "first\r\nsecond\r\n", "first" },
+                 { "no line break", "no line break" },
+                 { "unix\nline\n", "unix" },
+                 { "\r\nsecond", "" } };
     for (const auto &row : rows) {
         MemoryFiles files;
         files.files.insert(QStringLiteral("/a/Time.dmf"), row.content);
-        EXPECT_EQ(TimeStampFile(files, QStringLiteral("/a")).read(), QString::fromLatin1(row.first))
+        EXPECT_EQ(TimeStampFile(files, LocalPaths(QStringLiteral("/a")).timeStampFile()).read(),
+                  QString::fromLatin1(row.first))
             << row.content.constData();
     }
 }

@@ -4,11 +4,13 @@
 #include "dialogs/ui/BeforeRegister.h"
 #include "dialogs/ui/Register.h"
 #include "dialogs/ui/UserSettings.h"
-#include "shell/AppState.h"
 
-AccountDialogs::AccountDialogs(AppState &state, AccountStore &store, MessageBox &messages,
+AccountDialogs::AccountDialogs(UserAccount &account, bool &newAccountRequested,
+                               ServiceAddresses service, AccountStore &store, MessageBox &messages,
                                ErrorTrap &trap, Navigate navigateMainBrowser, QWidget *owner)
-    : m_state(state)
+    : m_account(account)
+    , m_newAccountRequested(newAccountRequested)
+    , m_service(std::move(service))
     , m_store(store)
     , m_messages(messages)
     , m_trap(trap)
@@ -20,11 +22,10 @@ AccountDialogs::AccountDialogs(AppState &state, AccountStore &store, MessageBox 
 void AccountDialogs::showBeforeRegisterModal()
 {
     const auto showRegisterModal = [this] {
-        Register dialog(m_state.account, AccountSaver(m_store, m_messages, m_state.account),
-                        m_trap, m_owner);
+        Register dialog(m_account, AccountSaver(m_store, m_messages, m_account), m_trap, m_owner);
         dialog.exec();
     };
-    BeforeRegister dialog(m_state.flags.NewAccountRequested, m_trap, showRegisterModal, m_owner);
+    BeforeRegister dialog(m_newAccountRequested, m_trap, showRegisterModal, m_owner);
     dialog.exec();
 }
 
@@ -36,11 +37,9 @@ void AccountDialogs::showUserSettings()
         m_userSettings->activateWindow();
         return;
     }
-    const auto openLostPassword = [navigate = m_navigate, &state = m_state] {
-        navigate(state.serviceBaseUrl + QStringLiteral("/orvane/LostPassword.asp"));
-    };
-    m_userSettings = new UserSettings(m_state.account,
-                                      AccountSaver(m_store, m_messages, m_state.account), m_trap,
-                                      openLostPassword, m_owner);
+    const auto openLostPassword
+        = [navigate = m_navigate, address = m_service.lostPasswordPage()] { navigate(address); };
+    m_userSettings = new UserSettings(m_account, AccountSaver(m_store, m_messages, m_account),
+                                      m_trap, openLostPassword, m_owner);
     m_userSettings->show();
 }

@@ -22,11 +22,8 @@ QLineEdit *accountBox(const char *name, QWidget *parent)
 
 } // namespace
 
-Register::Register(const UserAccount &account, AccountSaver saver, ErrorTrap &trap,
-                   QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint)
-    , m_saver(saver)
+Register::Register(const UserAccount &account, AccountSaver saver, ErrorTrap &trap, QWidget *owner)
+    : AccountDialog(saver, owner)
     , m_trap(trap)
 {
     setObjectName(QStringLiteral("Register"));
@@ -39,9 +36,9 @@ Register::Register(const UserAccount &account, AccountSaver saver, ErrorTrap &tr
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFixedHeight(64);
     picture1->setContentsMargins(14, 0, 14, 0);
-    picture1->setStyleSheet(QStringLiteral(
-            "QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-            " stop:0 #0e2a4d, stop:1 #2b6cb0); }"));
+    picture1->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                       " stop:0 #0e2a4d, stop:1 #2b6cb0); }"));
     picture1->setText(QStringLiteral("<div style='font-size:16pt; font-weight:600'>Orvane</div>"
                                      "<div>Log in with your Maravel account</div>"));
 
@@ -72,9 +69,9 @@ Register::Register(const UserAccount &account, AccountSaver saver, ErrorTrap &tr
     label4->setWordWrap(true);
     label4->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; }"));
     label4->setText(QStringLiteral(
-            "Warning: Orvane is protected by copyright law. Copying, distributing or altering this "
-            "program, or any part of it, without the written permission of Maravel LLC is "
-            "prohibited and will be prosecuted under civil and criminal law."));
+        "Warning: Orvane is protected by copyright law. Copying, distributing or altering this "
+        "program, or any part of it, without the written permission of Maravel LLC is "
+        "prohibited and will be prosecuted under civil and criminal law."));
     auto *legalLayout = new QVBoxLayout(legal);
     legalLayout->setContentsMargins(8, 6, 8, 6);
     legalLayout->addWidget(label4);
@@ -108,10 +105,10 @@ void Register::registerFormLoad(const UserAccount &account)
 
 void Register::cmdRegisterClick()
 {
-    m_trap.trapErrors(QStringLiteral("CmdRegister_Click"), [this](ErrorLine &) {
-        const UserAccount entered{m_txtFirstName->text(), m_txtLastName->text(),
-                                  m_txtEmail->text(), m_txtPassword->text()};
-        if (m_saver.save(entered, AccountSaver::PasswordRule::Optional))
-            accept();
+    const QString tag = QStringLiteral("CmdRegister_Click");
+    m_trap.trapErrors(tag, [&](ErrorLine &) {
+        const UserAccount entered { m_txtFirstName->text(), m_txtLastName->text(),
+                                    m_txtEmail->text(), m_txtPassword->text() };
+        saveEntry(entered, AccountSaver::PasswordRule::Optional, tag);
     });
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "dialogs/AccountSaver.h"
-
-#include <QDialog>
+#include "dialogs/ui/AccountDialog.h"
 
 class ErrorTrap;
 class QLineEdit;
 
 // Logs the user in with an existing account by storing the details entered.
-class Register : public QDialog
+class Register : public AccountDialog
 {
     Q_OBJECT
 
@@ -19,7 +17,6 @@ private:
     void registerFormLoad(const UserAccount &account);
     void cmdRegisterClick();
 
-    AccountSaver m_saver;
     ErrorTrap &m_trap;
     QLineEdit *m_txtFirstName;
     QLineEdit *m_txtLastName;

@@ -32,9 +32,7 @@ void focusNextOnEnter(QLineEdit *box, QLineEdit *next)
 
 UserSettings::UserSettings(const UserAccount &account, AccountSaver saver, ErrorTrap &trap,
                            std::function<void()> openLostPassword, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint)
-    , m_saver(saver)
+    : AccountDialog(saver, owner)
     , m_trap(trap)
     , m_openLostPassword(std::move(openLostPassword))
 {
@@ -114,17 +112,20 @@ void UserSettings::userSettingsFormLoad(const UserAccount &account)
 
 void UserSettings::userSaveSettings()
 {
-    m_trap.trapErrors(QStringLiteral("UserSaveSettings"), [this](ErrorLine &) {
-        const UserAccount entered{m_txtFirstName->text(), m_txtLastName->text(),
-                                  m_txtEmail->text(), m_txtPassword->text()};
-        if (m_saver.save(entered, AccountSaver::PasswordRule::Required))
-            accept();
+    const QString tag = QStringLiteral("UserSaveSettings");
+    m_trap.trapErrors(tag, [&](ErrorLine &) {
+        const UserAccount entered { m_txtFirstName->text(), m_txtLastName->text(),
+                                    m_txtEmail->text(), m_txtPassword->text() };
+        saveEntry(entered, AccountSaver::PasswordRule::Required, tag);
     });
 }
 
-// Whatever was typed is dropped; the page opens once the window has gone.
+// Whatever was typed is dropped; the page opens once the window has gone. While a save is
+// under way the window stays.
 void UserSettings::lostPasswordClick()
 {
+    if (saving())
+        return;
     close();
     m_openLostPassword();
 }

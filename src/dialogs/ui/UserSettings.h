@@ -1,8 +1,6 @@
 #pragma once
 
-#include "dialogs/AccountSaver.h"
-
-#include <QDialog>
+#include "dialogs/ui/AccountDialog.h"
 
 #include <functional>
 
@@ -10,7 +8,7 @@ class ErrorTrap;
 class QLineEdit;
 
 // Changes the stored account at any time; a window of its own that is destroyed when it closes.
-class UserSettings : public QDialog
+class UserSettings : public AccountDialog
 {
     Q_OBJECT
 
@@ -24,7 +22,6 @@ private:
     void userSaveSettings();
     void lostPasswordClick();
 
-    AccountSaver m_saver;
     ErrorTrap &m_trap;
     std::function<void()> m_openLostPassword;
     QLineEdit *m_txtFirstName;

@@ -4,16 +4,19 @@
 #include "errorreport/SystemInformation.h"
 #include "errorreport/ui/ErrorMessage.h"
 #include "platform/Clock.h"
-#include "platform/Platform.h"
-#include "shell/AppState.h"
 
-ErrorMessageLauncher::ErrorMessageLauncher(const AppState &state, const Platform &platform,
+ErrorMessageLauncher::ErrorMessageLauncher(const UserAccount &account,
+                                           const Preferences &preferences,
+                                           const ErrorRecord &lastError, ServiceAddresses service,
+                                           const Clock &clock, MessageBox &messages,
                                            const SystemProbe &system, HttpSender &http,
                                            std::function<void()> exitProgram)
-    : m_state(state)
-    , m_platform(platform)
+    : m_account(account)
+    , m_preferences(preferences)
+    , m_lastError(lastError)
+    , m_clock(clock)
     , m_system(system)
-    , m_submission(state, http, platform.messages)
+    , m_submission(std::move(service), account, lastError, http, messages)
     , m_exitProgram(std::move(exitProgram))
 {
 }
@@ -26,9 +29,9 @@ ErrorMessageLauncher::~ErrorMessageLauncher()
 void ErrorMessageLauncher::openErrorWindow()
 {
     if (!m_window) {
-        const QString report = ComposeErrorReport(m_state.account, m_state.preferences,
-                                                  SystemInformation(m_system).describe(),
-                                                  m_state.lastError, m_platform.clock.now().date());
+        const QString report
+            = ComposeErrorReport(m_account, m_preferences, SystemInformation(m_system).describe(),
+                                 m_lastError, m_clock.now().date());
         m_window = new ErrorMessage(report, m_submission, m_exitProgram);
         m_window->show();
     } else {

@@ -1,13 +1,8 @@
 #include "platform/qt/KeychainCredentialStore.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace {
-
-// A keychain that does not answer within this time counts as unavailable.
-constexpr int answerLimitMs = 10000;
 
 CredentialStore::Status statusOf(QKeychain::Error error)
 {
@@ -21,25 +16,16 @@ CredentialStore::Status statusOf(QKeychain::Error error)
     }
 }
 
-// Runs a job to its end while events keep flowing. The job deletes itself when it finishes,
-// also after the caller has given up waiting for it.
+// Starts a job with no time limit of our own: the keychain's prompts may wait for the user as
+// long as they need. The job deletes itself once it has answered.
 template<typename Job, typename OnFinished>
-CredentialStore::Status runJob(Job *job, OnFinished onFinished)
+void start(Job *job, QObject *receiver, OnFinished onFinished)
 {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
-    CredentialStore::Status status = CredentialStore::Status::Unavailable;
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *) {
-        status = statusOf(job->error());
-        onFinished(job);
-        loop.quit();
-    });
-    QTimer::singleShot(answerLimitMs, &loop, &QEventLoop::quit);
+    QObject::connect(job, &QKeychain::Job::finished, receiver,
+                     [job, onFinished](QKeychain::Job *) { onFinished(job); });
     job->start();
-    loop.exec();
-    QObject::disconnect(job, nullptr, &loop, nullptr);
-    return status;
 }
 
 } // namespace
@@ -49,23 +35,25 @@ KeychainCredentialStore::KeychainCredentialStore(const QString &service)
 {
 }
 
-CredentialStore::ReadResult KeychainCredentialStore::read(const QString &key)
+void KeychainCredentialStore::read(const QString &key, ReadDone done)
 {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
-    ReadResult result;
-    result.status = runJob(job, [&result](QKeychain::ReadPasswordJob *finished) {
-        result.secret = finished->textData();
+    start(job, &m_answers, [done = std::move(done)](QKeychain::ReadPasswordJob *finished) {
+        ReadResult result;
+        result.status = statusOf(finished->error());
+        if (result.status == Status::Ok)
+            result.secret = finished->textData();
+        done(result);
     });
-    if (result.status != Status::Ok)
-        result.secret.clear();
-    return result;
 }
 
-CredentialStore::Status KeychainCredentialStore::write(const QString &key, const QString &secret)
+void KeychainCredentialStore::write(const QString &key, const QString &secret, WriteDone done)
 {
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(secret);
-    return runJob(job, [](QKeychain::WritePasswordJob *) {});
+    start(job, &m_answers, [done = std::move(done)](QKeychain::WritePasswordJob *finished) {
+        done(statusOf(finished->error()));
+    });
 }

@@ -1,5 +1,7 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include "platform/ProgramIdentity.h"
+
 namespace {
 
 QString path(const QString &section, const QString &key)
@@ -7,16 +9,26 @@ QString path(const QString &section, const QString &key)
     return section + QLatin1Char('/') + key;
 }
 
+// QSettings loads lazily; a first look tells whether the store could be read at all.
+bool loadedWithoutError(QSettings &settings)
+{
+    settings.contains(QStringLiteral("Options/DelayTime"));
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Maravel LLC"),
-                 QStringLiteral("Orvane"))
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope,
+                 QString::fromLatin1(ProgramIdentity::OrganisationName),
+                 QString::fromLatin1(ProgramIdentity::ProgramName))
+    , m_readable(loadedWithoutError(m_settings))
 {
 }
 
 QtSettingsStore::QtSettingsStore(const QString &iniFile)
     : m_settings(iniFile, QSettings::IniFormat)
+    , m_readable(loadedWithoutError(m_settings))
 {
 }
 
@@ -35,7 +47,6 @@ QString QtSettingsStore::read(const QString &section, const QString &key,
 void QtSettingsStore::write(const QString &section, const QString &key, const QString &value)
 {
     m_settings.setValue(path(section, key), value);
-    m_settings.sync();
 }
 
 bool QtSettingsStore::contains(const QString &section, const QString &key) const
@@ -46,5 +57,15 @@ bool QtSettingsStore::contains(const QString &section, const QString &key) const
 void QtSettingsStore::remove(const QString &section, const QString &key)
 {
     m_settings.remove(path(section, key));
+}
+
+bool QtSettingsStore::sync()
+{
     m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
+}
+
+bool QtSettingsStore::readable() const
+{
+    return m_readable;
 }

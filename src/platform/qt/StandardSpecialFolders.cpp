@@ -1,5 +1,7 @@
 #include "platform/qt/StandardSpecialFolders.h"
 
+#include "platform/ProgramIdentity.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -8,10 +10,10 @@ namespace {
 SpecialFolders::Answer created(const QString &path)
 {
     if (path.isEmpty())
-        return {SpecialFolders::Status::InvalidFolder, QString()};
+        return { SpecialFolders::Status::InvalidFolder, QString() };
     if (!QDir().mkpath(path))
-        return {SpecialFolders::Status::DoesNotExist, QString()};
-    return {SpecialFolders::Status::Ok, QDir::toNativeSeparators(QDir::cleanPath(path))};
+        return { SpecialFolders::Status::DoesNotExist, QString() };
+    return { SpecialFolders::Status::Ok, QDir::toNativeSeparators(QDir::cleanPath(path)) };
 }
 
 } // namespace
@@ -19,7 +21,11 @@ SpecialFolders::Answer created(const QString &path)
 SpecialFolders::Answer StandardSpecialFolders::systemFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return created(data.isEmpty() ? data : data + QStringLiteral("/Maravel LLC/Orvane/components"));
+    if (data.isEmpty())
+        return created(data);
+    return created(data + QLatin1Char('/') + QLatin1String(ProgramIdentity::OrganisationName)
+                   + QLatin1Char('/') + QLatin1String(ProgramIdentity::ProgramName)
+                   + QStringLiteral("/components"));
 }
 
 SpecialFolders::Answer StandardSpecialFolders::documentsFolder()

@@ -2,13 +2,12 @@
 
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
-#include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
 #include "shell/AccountStore.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 #include "shell/Twips.h"
+#include "shell/UserAccount.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,11 +31,15 @@ QLabel *transparentLabel(QWidget *parent, const char *name, int left, int top, i
 
 } // namespace
 
-OrvaneIntro::OrvaneIntro(AppState &state, const Platform &platform, AccountStore &accounts,
+OrvaneIntro::OrvaneIntro(UserAccount &account, ServiceAddresses service, InstanceLock &instance,
+                         MessageBox &messages, ProcessLauncher &launcher, AccountStore &accounts,
                          ErrorTrap &trap, HandOver handOver)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , m_state(state)
-    , m_platform(platform)
+    , m_account(account)
+    , m_service(std::move(service))
+    , m_instance(instance)
+    , m_messages(messages)
+    , m_launcher(launcher)
     , m_accounts(accounts)
     , m_trap(trap)
     , m_handOver(std::move(handOver))
@@ -51,7 +54,7 @@ OrvaneIntro::OrvaneIntro(AppState &state, const Platform &platform, AccountStore
         move(screen->geometry().center() - rect().center());
 
     m_userName->setStyleSheet(QStringLiteral("color: #1F2A44;"));
-    m_webLink->setText(state.serviceBaseUrl);
+    m_webLink->setText(m_service.home());
     m_webLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_webLink->setStyleSheet(QStringLiteral("color: #2259B3; text-decoration: underline;"));
     m_webLink->setCursor(Qt::PointingHandCursor);
@@ -66,15 +69,14 @@ OrvaneIntro::OrvaneIntro(AppState &state, const Platform &platform, AccountStore
 
 bool OrvaneIntro::start()
 {
-    if (m_platform.instance.anotherInstanceRunning()) {
-        m_platform.messages.show(QStringLiteral("Orvane software is already running."),
-                                 QStringLiteral("Warning"));
+    if (m_instance.anotherInstanceRunning()) {
+        m_messages.show(QStringLiteral("Orvane software is already running."),
+                        QStringLiteral("Warning"));
         return false;
     }
     m_trap.trapErrors(QStringLiteral("OrvaneIntroFormLoad"), [this](ErrorLine &) {
-        m_accounts.readNames(m_state.account);
-        m_userName->setText(m_state.account.FirstName + QLatin1Char(' ')
-                            + m_state.account.LastName);
+        m_accounts.readNames(m_account);
+        m_userName->setText(m_account.FirstName + QLatin1Char(' ') + m_account.LastName);
     });
     show();
     m_unload->start();
@@ -96,7 +98,7 @@ void OrvaneIntro::handOverOnce(const QString &tag)
 void OrvaneIntro::openHomePage()
 {
     m_trap.trapErrors(QStringLiteral("OrvaneIntroWebLink"), [this](ErrorLine &) {
-        if (!m_platform.launcher.openInBrowser(QUrl(m_state.serviceBaseUrl)))
+        if (!m_launcher.openInBrowser(QUrl(m_service.home())))
             throw RuntimeError(53);
     });
 }

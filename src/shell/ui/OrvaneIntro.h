@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "catalogue/ServiceAddresses.h"
 
+#include <QWidget>
 #include <functional>
 
-struct AppState;
-struct Platform;
+struct UserAccount;
 class AccountStore;
 class ErrorTrap;
+class InstanceLock;
+class MessageBox;
+class ProcessLauncher;
 class QLabel;
 class QTimer;
 
@@ -20,8 +23,10 @@ class OrvaneIntro : public QWidget
 public:
     using HandOver = std::function<void()>;
 
-    OrvaneIntro(AppState &state, const Platform &platform, AccountStore &accounts, ErrorTrap &trap,
-                HandOver handOver);
+    // The splash reads the names into `account` and links to the service's home page.
+    OrvaneIntro(UserAccount &account, ServiceAddresses service, InstanceLock &instance,
+                MessageBox &messages, ProcessLauncher &launcher, AccountStore &accounts,
+                ErrorTrap &trap, HandOver handOver);
 
     // The splash window's load. False when another instance runs: the program must end.
     bool start();
@@ -35,8 +40,11 @@ private:
     void handOverOnce(const QString &tag);
     void openHomePage();
 
-    AppState &m_state;
-    const Platform &m_platform;
+    UserAccount &m_account;
+    const ServiceAddresses m_service;
+    InstanceLock &m_instance;
+    MessageBox &m_messages;
+    ProcessLauncher &m_launcher;
     AccountStore &m_accounts;
     ErrorTrap &m_trap;
     HandOver m_handOver;

@@ -1,22 +1,20 @@
-#include "shell/ui/OrvaneMain.h"
+#include "mainwindow/OrvaneMain.h"
 
-#include "dialogs/ui/AccountDialogs.h"
+#include "catalogue/ui/TreeWidgetSink.h"
+#include "mainwindow/AlwaysOnTop.h"
+#include "mainwindow/MainCanvas.h"
+#include "mainwindow/MainMenus.h"
+#include "mainwindow/MainWindowCommands.h"
+#include "mainwindow/PictureButton.h"
+#include "mainwindow/StatusStrip.h"
 #include "platform/Browser.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
 #include "platform/TrayIcon.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
-#include "shell/MainFormLoad.h"
 #include "shell/MainFormUnload.h"
+#include "shell/Preferences.h"
+#include "shell/SharedFlags.h"
 #include "shell/StatusLine.h"
 #include "shell/Twips.h"
-#include "shell/ui/AlwaysOnTop.h"
-#include "shell/ui/MainCanvas.h"
-#include "shell/ui/MainMenus.h"
-#include "shell/ui/PictureButton.h"
-#include "shell/ui/StatusStrip.h"
-#include "update/OldVersionCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,39 +36,79 @@ QTimer *makeTimer(QObject *owner, const char *name, int interval)
     return timer;
 }
 
-const QString updateInProgressText = QStringLiteral(
-    "Orvane software update in progress. You will be prompted once download has been completed.");
-
 } // namespace
 
-OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &status,
-                       ErrorTrap &trap, AccountStore &accounts, Browser &browser,
+// What the load and unload ask of the window, applied to it.
+class OrvaneMain::View : public MainFormView
+{
+public:
+    explicit View(OrvaneMain &window)
+        : m_window(window)
+    {
+    }
+
+    void initStatusLabels() override { m_window.m_statusStrip->initLabels(); }
+    void setTimerLoadFilesEnabled(bool enabled) override
+    {
+        enable(m_window.m_timerLoadFiles, enabled);
+    }
+    void setNewVersionTimerEnabled(bool enabled) override
+    {
+        enable(m_window.m_newVersionTimer, enabled);
+    }
+    void initProgressBar() override
+    {
+        StatusStrip &strip = *m_window.m_statusStrip;
+        strip.SetProgressBarColours(QColor(0xFF, 0x79, 0x01), QColor(0x4C, 0x4C, 0x4C));
+        strip.setProgressValue(0);
+        strip.setProgressVisible(false);
+    }
+    void navigateMainBrowser(const QString &address) override
+    {
+        m_window.m_browser.Navigate(address);
+    }
+    void colourFrameCorners() override { m_window.m_canvas->colourFrameCorners(); }
+    void noSysIcon(bool restore) override { m_window.noSysIcon(restore); }
+    void setWindowState(WindowState state) override { m_window.applyWindowState(state); }
+    bool isMinimised() const override { return m_window.isMinimized(); }
+    void runResizeHandling() override { m_window.runResizeHandling(); }
+    void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
+    void deleteTrayIcon() override { m_window.deleteTrayIcon(); }
+    void endProgramAtOnce() override { m_window.endProgramAtOnce(); }
+
+private:
+    static void enable(QTimer *timer, bool enabled)
+    {
+        if (enabled)
+            timer->start();
+        else
+            timer->stop();
+    }
+
+    OrvaneMain &m_window;
+};
+
+OrvaneMain::OrvaneMain(SharedFlags &flags, const Preferences &preferences, TrayIcon &tray,
+                       MessageBox &messages, StatusLine &status, ErrorTrap &trap, Browser &browser,
                        QWidget *readingPane, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
-    , m_platform(platform)
+    , m_sharedFlags(flags)
+    , m_preferences(preferences)
+    , m_tray(tray)
+    , m_messages(messages)
     , m_status(status)
     , m_trap(trap)
-    , m_accounts(accounts)
     , m_browser(browser)
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
-    , m_accountDialogs(new AccountDialogs(
-          state, accounts, platform.messages, trap,
-          [this](const QString &address) { navigateMainBrowser(address); }, this))
     , m_timerLoadFiles(makeTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(makeTimer(this, "NewVersionTimer", 5000))
     , m_timer1(makeTimer(this, "Timer1", 30000))
     , m_trayMenuDelay(makeTimer(this, "trayMenuDelay", QApplication::doubleClickInterval()))
-    , m_recentSink(m_canvas->recentTree())
-    , m_archiveSink(m_canvas->archiveTree())
-    , m_trees(state, platform.files, platform.pump, status, trap, *m_statusStrip, m_recentSink,
-              m_archiveSink)
-    , m_folders(state, platform.files, platform.messages, platform.specialFolders, trap)
-    , m_probe(platform.headerRequests, platform.pump, platform.clock)
-    , m_firstLoad(state, platform.files, accounts, m_folders, m_probe, platform.downloader,
-                  m_trees, trap, *this)
+    , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree()))
+    , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree()))
+    , m_view(std::make_unique<View>(*this))
 {
     setObjectName(QStringLiteral("OrvaneMain"));
     setWindowTitle(QStringLiteral("Orvane Market Report and Alert Software from Maravel"));
@@ -83,12 +121,12 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
 
     connectMenus();
     m_status.attachView(m_statusStrip);
-    m_platform.tray.setActionHandler(
-        [this](TrayRules::MouseAction action) { trayAction(action); });
+    m_tray.setActionHandler([this](TrayRules::MouseAction action) { trayAction(action); });
 
-    connect(m_timerLoadFiles, &QTimer::timeout, this, &OrvaneMain::TimerLoadFiles_Timer);
-    connect(m_newVersionTimer, &QTimer::timeout, this, &OrvaneMain::NewVersionTimer_Timer);
-    connect(m_timer1, &QTimer::timeout, this, &OrvaneMain::Timer1_Timer);
+    connect(m_timerLoadFiles, &QTimer::timeout, this,
+            [this] { m_commands->TimerLoadFiles_Timer(); });
+    connect(m_newVersionTimer, &QTimer::timeout, this,
+            [this] { m_commands->NewVersionTimer_Timer(); });
     m_trayMenuDelay->setSingleShot(true);
     connect(m_trayMenuDelay, &QTimer::timeout, this,
             [this] { m_menus->trayMenu()->popup(QCursor::pos()); });
@@ -99,70 +137,38 @@ OrvaneMain::OrvaneMain(AppState &state, const Platform &platform, StatusLine &st
 OrvaneMain::~OrvaneMain()
 {
     m_status.attachView(nullptr);
-    m_platform.tray.setActionHandler(nullptr);
+    m_tray.setActionHandler(nullptr);
+}
+
+MainWindowParts OrvaneMain::parts()
+{
+    return { *m_view, *m_statusStrip, *m_recentSink, *m_archiveSink };
 }
 
 void OrvaneMain::connectMenus()
 {
-    const auto on = [this](const char *name, void (OrvaneMain::*handler)()) {
-        connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-    };
-    on("User", &OrvaneMain::switchUser);
-    on("mnuExit", &OrvaneMain::closeFromMenu);
-    on("mnuCTRL", &OrvaneMain::openFromTray);
-    on("mnuQuit", &OrvaneMain::exitFromTray);
-    on("mnuUser", &OrvaneMain::switchUserFromTray);
-    connect(m_menus->action(QStringLiteral("MenuMaximiseBrowser")), &QAction::triggered, this,
-            &OrvaneMain::fullScreenToggled);
-    connect(m_menus->action(QStringLiteral("AlwaysOnTop")), &QAction::triggered, this,
-            &OrvaneMain::alwaysOnTopToggled);
-    on("PrintMainBrowser", &OrvaneMain::printMainBrowser);
+    const MainMenus &m = *m_menus;
+    connect(m.User, &QAction::triggered, this, &OrvaneMain::switchUser);
+    connect(m.mnuExit, &QAction::triggered, this, &OrvaneMain::closeFromMenu);
+    connect(m.mnuCTRL, &QAction::triggered, this, &OrvaneMain::openFromTray);
+    connect(m.mnuQuit, &QAction::triggered, this, &OrvaneMain::exitFromTray);
+    connect(m.mnuUser, &QAction::triggered, this, &OrvaneMain::switchUserFromTray);
+    connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
+    connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
+    connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
     connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
-    connect(m_canvas->maximiseButton(), &PictureButton::clicked, this, &OrvaneMain::maximiseBrowser);
+    connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
+            &OrvaneMain::maximiseBrowser);
     connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
             &OrvaneMain::normaliseBrowser);
 }
 
 void OrvaneMain::load()
 {
-    MainFormLoad steps(m_state, m_platform, m_accounts, m_trap, *this, CheckForOldVersion);
-    const bool completed = steps.run();
+    const bool completed = m_commands->Form_Load();
     // A load that ended early still completes the show request that started it.
     if (!completed && !m_endingNow)
         show();
-}
-
-void OrvaneMain::initStatusLabels()
-{
-    m_statusStrip->initLabels();
-}
-
-void OrvaneMain::setTimerLoadFilesEnabled(bool enabled)
-{
-    if (enabled)
-        m_timerLoadFiles->start();
-    else
-        m_timerLoadFiles->stop();
-}
-
-void OrvaneMain::setNewVersionTimerEnabled(bool enabled)
-{
-    if (enabled)
-        m_newVersionTimer->start();
-    else
-        m_newVersionTimer->stop();
-}
-
-void OrvaneMain::initProgressBar()
-{
-    m_statusStrip->SetProgressBarColours(QColor(0xFF, 0x79, 0x01), QColor(0x4C, 0x4C, 0x4C));
-    m_statusStrip->setProgressValue(0);
-    m_statusStrip->setProgressVisible(false);
-}
-
-void OrvaneMain::navigateMainBrowser(const QString &address)
-{
-    m_browser.Navigate(address);
 }
 
 void OrvaneMain::printMainBrowser()
@@ -170,26 +176,15 @@ void OrvaneMain::printMainBrowser()
     m_browser.print();
 }
 
-void OrvaneMain::colourFrameCorners()
-{
-    m_canvas->colourFrameCorners();
-}
-
-void OrvaneMain::showBeforeRegisterModal()
-{
-    m_accountDialogs->showBeforeRegisterModal();
-}
-
 void OrvaneMain::showProgramInTray()
 {
-    m_trap.trapErrors(QStringLiteral("ShowProgramInTray"),
-                      [this](ErrorLine &) { m_platform.tray.add(); });
+    m_trap.trapErrors(QStringLiteral("ShowProgramInTray"), [this](ErrorLine &) { m_tray.add(); });
 }
 
 void OrvaneMain::deleteTrayIcon()
 {
     m_trap.trapErrors(QStringLiteral("DeleteTrayIconError"),
-                      [this](ErrorLine &) { m_platform.tray.remove(); });
+                      [this](ErrorLine &) { m_tray.remove(); });
 }
 
 void OrvaneMain::noSysIcon(bool restore)
@@ -197,7 +192,7 @@ void OrvaneMain::noSysIcon(bool restore)
     m_trap.trapErrors(QStringLiteral("NoSysIcon"), [&](ErrorLine &line) {
         if (restore) {
             line = 170;
-            setWindowState(WindowState::Maximised);
+            applyWindowState(MainFormView::WindowState::Maximised);
             line = 180;
             showProgramInTray();
             line = 190;
@@ -234,31 +229,26 @@ void OrvaneMain::trayAction(TrayRules::MouseAction action)
     });
 }
 
-void OrvaneMain::setWindowState(WindowState state)
+void OrvaneMain::applyWindowState(MainFormView::WindowState state)
 {
     switch (state) {
-    case WindowState::Maximised:
-        QMainWindow::setWindowState(Qt::WindowMaximized);
+    case MainFormView::WindowState::Maximised:
+        setWindowState(Qt::WindowMaximized);
         break;
-    case WindowState::Minimised:
-        QMainWindow::setWindowState(windowState() | Qt::WindowMinimized);
+    case MainFormView::WindowState::Minimised:
+        setWindowState(windowState() | Qt::WindowMinimized);
         break;
-    case WindowState::Normal:
-        QMainWindow::setWindowState(Qt::WindowNoState);
+    case MainFormView::WindowState::Normal:
+        setWindowState(Qt::WindowNoState);
         break;
     }
-}
-
-bool OrvaneMain::isMinimised() const
-{
-    return isMinimized();
 }
 
 MainFormView::WindowState OrvaneMain::currentState() const
 {
     if (isMinimized())
-        return WindowState::Minimised;
-    return isMaximized() ? WindowState::Maximised : WindowState::Normal;
+        return MainFormView::WindowState::Minimised;
+    return isMaximized() ? MainFormView::WindowState::Maximised : MainFormView::WindowState::Normal;
 }
 
 void OrvaneMain::runResizeHandling()
@@ -269,15 +259,15 @@ void OrvaneMain::runResizeHandling()
     m_trap.trapErrors(QStringLiteral("FormResize"), [this](ErrorLine &) {
         const int W = m_canvas->windowWidth();
         const int H = m_canvas->windowHeight();
-        if (!m_state.flags.BrowserMaximised) {
+        if (!m_sharedFlags.BrowserMaximised) {
             m_layout.layOutNormal(W, H);
             m_canvas->apply(m_layout);
         }
         TrayRules::WindowFacts facts;
-        facts.runInTray = m_state.preferences.RunInTaskbarMinimized;
-        facts.trayAvailable = m_platform.tray.available();
-        facts.browserMaximised = m_state.flags.BrowserMaximised;
-        facts.restoreFromTray = m_state.flags.RestoreFromTray;
+        facts.runInTray = m_preferences.RunInTaskbarMinimized;
+        facts.trayAvailable = m_tray.available();
+        facts.browserMaximised = m_sharedFlags.BrowserMaximised;
+        facts.restoreFromTray = m_sharedFlags.RestoreFromTray;
         facts.state = currentState();
         const TrayRules::AfterResize after = TrayRules::afterResize(facts);
         if (after.hideToTray)
@@ -287,7 +277,7 @@ void OrvaneMain::runResizeHandling()
             m_canvas->apply(m_layout);
         }
         if (after.clearRestoreFromTray)
-            m_state.flags.RestoreFromTray = false;
+            m_sharedFlags.RestoreFromTray = false;
         if (after.restore)
             noSysIcon(true);
     });
@@ -310,7 +300,7 @@ void OrvaneMain::changeEvent(QEvent *event)
 void OrvaneMain::maximiseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormMaximise"), [this](ErrorLine &) {
-        m_state.flags.BrowserMaximised = true;
+        m_sharedFlags.BrowserMaximised = true;
         m_layout.maximiseBrowser(m_canvas->windowWidth(), m_canvas->windowHeight());
         m_canvas->apply(m_layout);
     });
@@ -320,7 +310,7 @@ void OrvaneMain::normaliseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormNormalisationResize"), [this](ErrorLine &) {
         m_layout.showTreePanes();
-        m_state.flags.BrowserMaximised = false;
+        m_sharedFlags.BrowserMaximised = false;
         runResizeHandling();
     });
 }
@@ -341,13 +331,13 @@ void OrvaneMain::alwaysOnTopToggled(bool checked)
             SetTopmost(this);
         else
             ClearTopmost(this);
-        m_state.flags.AlwaysOnTopActive = checked;
+        m_sharedFlags.AlwaysOnTopActive = checked;
     });
 }
 
 void OrvaneMain::ShowOverTopmost(const std::function<void()> &show)
 {
-    if (!m_state.flags.AlwaysOnTopActive) {
+    if (!m_sharedFlags.AlwaysOnTopActive) {
         show();
         return;
     }
@@ -362,14 +352,14 @@ void OrvaneMain::HookWindowProc(bool install)
         m_canvas->setWindowMinimum(640, 540);
     else
         m_canvas->setWindowMinimum(0, 0);
-    QMainWindow::layout()->activate();
+    layout()->activate();
 }
 
 void OrvaneMain::endProgramAtOnce()
 {
     m_endingNow = true;
-    m_state.flags.ProgramEnding = true;
-    for (QTimer *timer : {m_timerLoadFiles, m_newVersionTimer, m_timer1, m_trayMenuDelay})
+    m_sharedFlags.ProgramEnding = true;
+    for (QTimer *timer : { m_timerLoadFiles, m_newVersionTimer, m_timer1, m_trayMenuDelay })
         timer->stop();
     QCoreApplication::exit(0);
 }
@@ -380,27 +370,11 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    MainFormUnload unload(m_flags, m_platform.messages, m_trap, *this);
+    MainFormUnload unload(m_flags, m_messages, m_trap, *m_view);
     event->setAccepted(unload.run());
     // Once the main window has gone, the program ends with its last window.
     if (event->isAccepted() && !m_endingNow)
         QApplication::setQuitOnLastWindowClosed(true);
-}
-
-void OrvaneMain::TimerLoadFiles_Timer()
-{
-    m_firstLoad.TimerLoadFiles_Timer();
-}
-
-// The update check arrives with the software update; it disables its timer.
-void OrvaneMain::NewVersionTimer_Timer()
-{
-    m_newVersionTimer->stop();
-}
-
-// The periodic check for new reports arrives with the catalogue synchronisation.
-void OrvaneMain::Timer1_Timer()
-{
 }
 
 void OrvaneMain::closeFromMenu()
@@ -409,19 +383,11 @@ void OrvaneMain::closeFromMenu()
     close();
 }
 
-bool OrvaneMain::updateInProgressSaysSo()
-{
-    if (!m_state.flags.UpdateInProgress)
-        return false;
-    m_platform.messages.show(updateInProgressText, QStringLiteral("Software Update"));
-    return true;
-}
-
 void OrvaneMain::openFromTray()
 {
-    if (updateInProgressSaysSo())
+    if (!m_commands->trayCommandAllowed())
         return;
-    m_state.flags.RestoreFromTray = true;
+    m_sharedFlags.RestoreFromTray = true;
     noSysIcon(true);
 }
 
@@ -434,11 +400,11 @@ void OrvaneMain::exitFromTray()
 
 void OrvaneMain::switchUser()
 {
-    ShowOverTopmost([this] { m_accountDialogs->showUserSettings(); });
+    ShowOverTopmost([this] { m_commands->switchUser(); });
 }
 
 void OrvaneMain::switchUserFromTray()
 {
-    if (!updateInProgressSaysSo())
-        m_accountDialogs->showUserSettings();
+    if (m_commands->trayCommandAllowed())
+        m_commands->switchUser();
 }

@@ -1,4 +1,4 @@
-#include "shell/ui/FramePiece.h"
+#include "mainwindow/FramePiece.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/ui/PictureButton.h"
+#include "mainwindow/PictureButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

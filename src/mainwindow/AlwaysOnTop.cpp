@@ -1,4 +1,4 @@
-#include "shell/ui/AlwaysOnTop.h"
+#include "mainwindow/AlwaysOnTop.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "shell/ui/StatusStrip.h"
+#include "mainwindow/StatusStrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -50,7 +50,7 @@ StatusStrip::StatusStrip(QWidget *parent)
 void StatusStrip::initLabels()
 {
     const QFont font(QStringLiteral("Tahoma"), 7);
-    for (QLabel *label : {m_status, m_connection}) {
+    for (QLabel *label : { m_status, m_connection }) {
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setFont(font);
         setTextColour(label, QColor(0xEE, 0xEE, 0xEE));

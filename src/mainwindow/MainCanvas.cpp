@@ -1,9 +1,9 @@
-#include "shell/ui/MainCanvas.h"
+#include "mainwindow/MainCanvas.h"
 
+#include "mainwindow/FramePiece.h"
+#include "mainwindow/PictureButton.h"
+#include "mainwindow/StatusStrip.h"
 #include "shell/Twips.h"
-#include "shell/ui/FramePiece.h"
-#include "shell/ui/PictureButton.h"
-#include "shell/ui/StatusStrip.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -94,7 +94,7 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
 
     statusStrip->setParent(this);
     m_controls[L::Picture2] = statusStrip;
-    for (L::Control inside : {L::pbUpdateArchive, L::lblStatus, L::lblStatus2, L::Line1})
+    for (L::Control inside : { L::pbUpdateArchive, L::lblStatus, L::lblStatus2, L::Line1 })
         m_controls[inside] = statusStrip->findChild<QWidget *>(MainLayout::name(inside));
 
     auto *logo = new QLabel(this);
@@ -104,8 +104,8 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
     m_controls[L::OrvaneFooterLogo] = logo;
 
     // The buttons sit on the reading pane's title bar, and the logo on the status strip.
-    for (QWidget *onTop : {static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_maximise),
-                           static_cast<QWidget *>(m_normalise), static_cast<QWidget *>(logo)})
+    for (QWidget *onTop : { static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_maximise),
+                            static_cast<QWidget *>(m_normalise), static_cast<QWidget *>(logo) })
         onTop->raise();
 }
 
@@ -169,9 +169,10 @@ void MainCanvas::colourFrameCorners()
     {
         L::Control corner;
         QColor colour;
-    } corners[] = {{L::PTopLeftRecentReportsMenu, light},  {L::PTopRightRecentReportsMenu, light},
-                   {L::PTopLeftArchiveReportsMenu, dark},  {L::PTopRightArchiveReportsMenu, dark},
-                   {L::PTopLeftMainBrowser, light},        {L::PTopRightMainBrowser, light}};
+    } corners[]
+        = { { L::PTopLeftRecentReportsMenu, light }, { L::PTopRightRecentReportsMenu, light },
+            { L::PTopLeftArchiveReportsMenu, dark }, { L::PTopRightArchiveReportsMenu, dark },
+            { L::PTopLeftMainBrowser, light },       { L::PTopRightMainBrowser, light } };
     for (const auto &corner : corners)
         static_cast<FramePiece *>(m_controls[corner.corner])->setBackgroundColour(corner.colour);
 }
@@ -191,7 +192,8 @@ void MainCanvas::paintEvent(QPaintEvent *)
 
     const qreal mark = 64;
     const qreal top = (banner.height() - mark) / 2;
-    QSvgRenderer(QStringLiteral(":/icons/orvane.svg")).render(&painter, QRectF(24, top, mark, mark));
+    QSvgRenderer(QStringLiteral(":/icons/orvane.svg"))
+        .render(&painter, QRectF(24, top, mark, mark));
     painter.setPen(Qt::white);
     QFont name(QStringLiteral("DejaVu Sans"), 24, QFont::Bold);
     painter.setFont(name);

@@ -1,21 +1,18 @@
 #include "RecordingBrowser.h"
 #include "ShellFixture.h"
-#include "shell/ui/MainCanvas.h"
-#include "shell/ui/MainMenus.h"
-#include "shell/ui/PictureButton.h"
-#include "shell/ui/OrvaneMain.h"
-#include "shell/ui/StatusStrip.h"
+#include "app/ui/ProgramWindows.h"
+#include "mainwindow/MainCanvas.h"
+#include "mainwindow/PictureButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -26,11 +23,15 @@ struct MainFixture : ShellFixture
 
     OrvaneMain &window()
     {
-        if (!main)
-            main = std::make_unique<OrvaneMain>(state, fake.bundle, status, trap, accounts,
-                                                browser, new QWidget);
-        return *main;
+        if (!windows)
+            windows = std::make_unique<ProgramWindows>(state, fake.bundle, status, trap, accounts,
+                                                       browser, new QWidget);
+        return windows->mainWindow();
     }
+
+    QAction *action(const char *name) { return window().findChild<QAction *>(name); }
+    QTimer *timer(const char *name) { return window().findChild<QTimer *>(name); }
+    QMenu *trayMenu() { return window().findChild<QMenu *>("mnuOP"); }
 
     void storeAccount()
     {
@@ -39,7 +40,7 @@ struct MainFixture : ShellFixture
     }
 
     RecordingBrowser browser;
-    std::unique_ptr<OrvaneMain> main;
+    std::unique_ptr<ProgramWindows> windows;
 };
 
 // Captions of a menu, with "-" for separators and submenus as "caption>".
@@ -62,50 +63,50 @@ TEST(OrvaneMain, MenuBarAndTrayMenuFollowTheMenuMap)
     QStringList bar;
     for (const QAction *action : main.menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(bar, QStringList({ "&File", "&View", "&Tools", "&Help" }));
 
     const QList<QAction *> menus = main.menuBar()->actions();
     EXPECT_EQ(captions(menus[0]->menu()),
-              QStringList({"Sw&itch User...", "&Print...", "-", "&Go To>", "-", "&Close"}));
-    EXPECT_EQ(captions(menus[1]->menu()), QStringList({"&Full Screen"}));
+              QStringList({ "Sw&itch User...", "&Print...", "-", "&Go To>", "-", "&Close" }));
+    EXPECT_EQ(captions(menus[1]->menu()), QStringList({ "&Full Screen" }));
     EXPECT_EQ(captions(menus[2]->menu()),
-              QStringList({"Always o&n Top", "-", "Check Free Software Upgrades",
-                           "Search For New Reports", "Refresh Archives", "-", "&Options..."}));
+              QStringList({ "Always o&n Top", "-", "Check Free Software Upgrades",
+                            "Search For New Reports", "Refresh Archives", "-", "&Options..." }));
     EXPECT_EQ(captions(menus[3]->menu()),
-              QStringList({"&Help Topics", "-", "Create F&ree Account", "&Retrieve Lost Password",
-                           "&Contact Customer Service", "&Technical Support (Developers)",
-                           "&Feedback", "-", "&Privacy Policy", "&Required Disclaimers", "-",
-                           "Version &Update Information", "-", "&About Orvane"}));
-    EXPECT_EQ(captions(main.menus().action("Goto")->menu()),
-              QStringList({"Maravel &Home", "&Downloaded Archives"}));
+              QStringList({ "&Help Topics", "-", "Create F&ree Account", "&Retrieve Lost Password",
+                            "&Contact Customer Service", "&Technical Support (Developers)",
+                            "&Feedback", "-", "&Privacy Policy", "&Required Disclaimers", "-",
+                            "Version &Update Information", "-", "&About Orvane" }));
+    EXPECT_EQ(captions(f.action("Goto")->menu()),
+              QStringList({ "Maravel &Home", "&Downloaded Archives" }));
 
-    const MainMenus &m = main.menus();
-    EXPECT_EQ(m.action("PrintMainBrowser")->shortcut(), QKeySequence("Ctrl+P"));
-    EXPECT_EQ(m.action("MenuMaximiseBrowser")->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_EQ(m.action("Options")->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(m.action("UsingOrvane")->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(m.action("MenuMaximiseBrowser")->isCheckable());
-    EXPECT_TRUE(m.action("AlwaysOnTop")->isCheckable());
-    EXPECT_FALSE(m.action("AlwaysOnTop")->isChecked());
+    EXPECT_EQ(f.action("PrintMainBrowser")->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(f.action("MenuMaximiseBrowser")->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(f.action("Options")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(f.action("UsingOrvane")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(f.action("MenuMaximiseBrowser")->isCheckable());
+    EXPECT_TRUE(f.action("AlwaysOnTop")->isCheckable());
+    EXPECT_FALSE(f.action("AlwaysOnTop")->isChecked());
 
-    EXPECT_EQ(captions(m.trayMenu()),
-              QStringList({"Open Orvane", "-", "Check Free Upgrades", "Switch User...", "Go To>",
-                           "-", "Exit Orvane"}));
-    EXPECT_EQ(m.trayMenu()->defaultAction(), m.action("mnuCTRL"));
-    EXPECT_EQ(captions(m.action("Goto2")->menu()), QStringList({"Maravel &Home"}));
+    EXPECT_EQ(captions(f.trayMenu()),
+              QStringList({ "Open Orvane", "-", "Check Free Upgrades", "Switch User...", "Go To>",
+                            "-", "Exit Orvane" }));
+    EXPECT_EQ(f.trayMenu()->defaultAction(), f.action("mnuCTRL"));
+    EXPECT_EQ(captions(f.action("Goto2")->menu()), QStringList({ "Maravel &Home" }));
 }
 
 TEST(OrvaneMain, TimersAtCreation)
 {
     MainFixture f;
     OrvaneMain &main = f.window();
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Orvane Market Report and Alert Software from Maravel"));
-    EXPECT_EQ(main.timerLoadFiles().interval(), 1);
-    EXPECT_TRUE(main.timerLoadFiles().isActive());
-    EXPECT_EQ(main.newVersionTimer().interval(), 5000);
-    EXPECT_FALSE(main.newVersionTimer().isActive());
-    EXPECT_EQ(main.timer1().interval(), 30000);
-    EXPECT_TRUE(main.timer1().isActive());
+    EXPECT_EQ(main.windowTitle(),
+              QStringLiteral("Orvane Market Report and Alert Software from Maravel"));
+    EXPECT_EQ(f.timer("TimerLoadFiles")->interval(), 1);
+    EXPECT_TRUE(f.timer("TimerLoadFiles")->isActive());
+    EXPECT_EQ(f.timer("NewVersionTimer")->interval(), 5000);
+    EXPECT_FALSE(f.timer("NewVersionTimer")->isActive());
+    EXPECT_EQ(f.timer("Timer1")->interval(), 30000);
+    EXPECT_TRUE(f.timer("Timer1")->isActive());
 }
 
 TEST(OrvaneMain, FirstRunAsksForTheAccountBeforeTheWindowShows)
@@ -126,8 +127,8 @@ TEST(OrvaneMain, FirstRunAsksForTheAccountBeforeTheWindowShows)
     EXPECT_FALSE(mainVisibleDuringDialog);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMaximized());
-    EXPECT_TRUE(f.window().timerLoadFiles().isActive());
-    EXPECT_TRUE(f.window().newVersionTimer().isActive());
+    EXPECT_TRUE(f.timer("TimerLoadFiles")->isActive());
+    EXPECT_TRUE(f.timer("NewVersionTimer")->isActive());
     EXPECT_TRUE(f.accounts.IsFirstRun());
 }
 
@@ -135,16 +136,18 @@ TEST(OrvaneMain, BadPreferenceLeavesAWindowThatNeverLoads)
 {
     MainFixture f;
     f.storeAccount();
-    f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("DelayTime"), QStringLiteral("x"));
+    f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("DelayTime"),
+                          QStringLiteral("x"));
     f.window().load();
 
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_EQ(f.errorWindow.opened, 1);
     EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("LoadMainOrvaneForm"));
-    EXPECT_FALSE(f.window().timerLoadFiles().isActive());
-    EXPECT_FALSE(f.window().newVersionTimer().isActive());
-    EXPECT_TRUE(f.window().timer1().isActive());
-    EXPECT_EQ(f.window().statusStrip().statusText(), QStringLiteral("Orvane Ready..."));
+    EXPECT_FALSE(f.timer("TimerLoadFiles")->isActive());
+    EXPECT_FALSE(f.timer("NewVersionTimer")->isActive());
+    EXPECT_TRUE(f.timer("Timer1")->isActive());
+    EXPECT_EQ(f.window().findChild<QLabel *>("lblStatus")->text(),
+              QStringLiteral("Orvane Ready..."));
 }
 
 TEST(OrvaneMain, ClosingTheVisibleWindowMinimisesIt)
@@ -158,7 +161,7 @@ TEST(OrvaneMain, ClosingTheVisibleWindowMinimisesIt)
     EXPECT_TRUE(f.window().isMinimized());
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
 
-    f.window().menus().action("mnuExit")->trigger();
+    f.action("mnuExit")->trigger();
     EXPECT_TRUE(f.window().isMinimized());
 }
 
@@ -168,7 +171,7 @@ TEST(OrvaneMain, TraySwitchUserWaitsForAnUpdateDownload)
     f.storeAccount();
     f.window().load();
     f.state.flags.UpdateInProgress = true;
-    f.window().menus().action("mnuUser")->trigger();
+    f.action("mnuUser")->trigger();
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Software Update"));
     EXPECT_EQ(f.fake.messages.shown[0].text,
@@ -181,9 +184,9 @@ TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
     MainFixture f;
     f.storeAccount();
     f.window().load();
-    f.fake.messages.answers = {MessageBox::Cancel};
+    f.fake.messages.answers = { MessageBox::Cancel };
 
-    f.window().menus().action("mnuQuit")->trigger();
+    f.action("mnuQuit")->trigger();
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
@@ -205,8 +208,10 @@ struct LoadedMain : MainFixture
         window().load();
     }
 
-    void press(const char *action) { window().menus().action(action)->trigger(); }
-    const MainLayout &layout() { return window().layout(); }
+    void press(const char *name) { action(name)->trigger(); }
+    MainCanvas &canvas() { return *window().findChild<MainCanvas *>("OrvaneCanvas"); }
+    QWidget *control(MainLayout::Control control) { return canvas().control(control); }
+    MainFormView &view() { return window().parts().view; }
 };
 
 TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
@@ -215,7 +220,7 @@ TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
     ASSERT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
 
-    f.window().setWindowState(MainFormView::WindowState::Minimised);
+    f.window().parts().view.setWindowState(MainFormView::WindowState::Minimised);
     EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
 
@@ -233,7 +238,7 @@ TEST(OrvaneMainTray, ALeftPressWaitsToSeeWhetherItBecomesADoubleClick)
     EXPECT_TRUE(menuDelay->isActive());
     f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
     EXPECT_FALSE(menuDelay->isActive());
-    EXPECT_FALSE(f.window().menus().trayMenu()->isVisible());
+    EXPECT_FALSE(f.trayMenu()->isVisible());
 }
 
 TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
@@ -242,7 +247,7 @@ TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
     f.fake.tray.trayAvailable = false;
     f.storeAccount();
     f.window().load();
-    f.window().setWindowState(MainFormView::WindowState::Minimised);
+    f.window().parts().view.setWindowState(MainFormView::WindowState::Minimised);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMinimized());
 }
@@ -265,7 +270,7 @@ TEST(OrvaneMainTray, CloseRemovesTheIconAndTheHideAddsItBack)
 TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
 {
     LoadedMain f;
-    f.window().setWindowState(MainFormView::WindowState::Minimised);
+    f.window().parts().view.setWindowState(MainFormView::WindowState::Minimised);
     f.state.flags.UpdateInProgress = true;
     f.press("mnuCTRL");
     EXPECT_FALSE(f.window().isVisible());
@@ -281,20 +286,20 @@ TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
 TEST(OrvaneMainLayout, FullScreenKeyAndPictureButtonsSwitchTheReadingMode)
 {
     LoadedMain f;
-    auto *fullScreen = f.window().menus().action("MenuMaximiseBrowser");
-    const int normalLeft = f.layout()[MainLayout::MainBrowser].left;
+    auto *fullScreen = f.action("MenuMaximiseBrowser");
+    const int normalLeft = f.control(MainLayout::MainBrowser)->x();
 
     fullScreen->trigger();
     EXPECT_TRUE(f.state.flags.BrowserMaximised);
-    EXPECT_FALSE(f.layout()[MainLayout::TViewRecent].visible);
-    EXPECT_LT(f.layout()[MainLayout::MainBrowser].left, normalLeft);
+    EXPECT_FALSE(f.control(MainLayout::TViewRecent)->isVisible());
+    EXPECT_LT(f.control(MainLayout::MainBrowser)->x(), normalLeft);
     fullScreen->trigger();
     EXPECT_FALSE(f.state.flags.BrowserMaximised);
-    EXPECT_TRUE(f.layout()[MainLayout::TViewRecent].visible);
-    EXPECT_EQ(f.layout()[MainLayout::MainBrowser].left, normalLeft);
+    EXPECT_TRUE(f.control(MainLayout::TViewRecent)->isVisible());
+    EXPECT_EQ(f.control(MainLayout::MainBrowser)->x(), normalLeft);
 
     // The picture button leaves the check mark alone: the next F11 repeats the mode shown.
-    QTest::mouseClick(f.window().canvas().maximiseButton(), Qt::LeftButton);
+    QTest::mouseClick(f.canvas().maximiseButton(), Qt::LeftButton);
     EXPECT_TRUE(f.state.flags.BrowserMaximised);
     fullScreen->trigger();
     EXPECT_TRUE(fullScreen->isChecked());
@@ -308,11 +313,13 @@ TEST(OrvaneMainLayout, CanvasFollowsTheLayout)
     LoadedMain f;
     f.window().showNormal();
     f.window().resize(1024, 768);
-    QWidget *browser = f.window().canvas().control(MainLayout::MainBrowser);
-    const MainLayout::Geometry &g = f.layout()[MainLayout::MainBrowser];
+    MainLayout layout;
+    layout.layOutNormal(f.canvas().windowWidth(), f.canvas().windowHeight());
+    QWidget *browser = f.control(MainLayout::MainBrowser);
+    const MainLayout::Geometry &g = layout[MainLayout::MainBrowser];
     EXPECT_EQ(browser->geometry(), QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15));
-    EXPECT_EQ(f.window().canvas().findChild<QWidget *>("Picture2")->y(),
-              f.layout()[MainLayout::Picture2].top / 15);
+    EXPECT_EQ(f.canvas().findChild<QWidget *>("Picture2")->y(),
+              layout[MainLayout::Picture2].top / 15);
 }
 
 TEST(OrvaneMainLayout, AlwaysOnTopKeepsTheWindowAboveOthers)
@@ -334,10 +341,10 @@ TEST(OrvaneMainLayout, MinimumSizeOnlyOnceHooked)
     f.window().showNormal();
     f.window().resize(300, 300);
     EXPECT_EQ(f.window().width(), 300);
-    f.window().HookWindowProc(true);
+    f.view().HookWindowProc(true);
     f.window().resize(100, 100);
     EXPECT_GE(f.window().width(), 632);
-    f.window().HookWindowProc(false);
+    f.view().HookWindowProc(false);
     f.window().resize(300, 300);
     EXPECT_EQ(f.window().width(), 300);
 }

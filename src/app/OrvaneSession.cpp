@@ -1,0 +1,65 @@
+#include "app/OrvaneSession.h"
+
+#include "dialogs/AccountDialogOpener.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "shell/AppState.h"
+#include "shell/MainFormLoad.h"
+#include "update/OldVersionCheck.h"
+
+OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLine &status,
+                             ErrorTrap &trap, AccountStore &accounts, AccountDialogOpener &dialogs,
+                             MainWindowParts window)
+    : m_state(state)
+    , m_platform(platform)
+    , m_trap(trap)
+    , m_accounts(accounts)
+    , m_dialogs(dialogs)
+    , m_view(window.view)
+    , m_trees(state.reportKinds, LocalPaths(state.applicationFolder), platform.files, platform.pump,
+              status, trap, window.statusStrip, window.recentTree, window.archiveTree)
+    , m_folders(state.SystemFolder, state.preferences.PDFDownloadPath, platform.files,
+                platform.messages, platform.specialFolders, trap)
+    , m_probe(platform.headerRequests, platform.pump, platform.clock)
+    , m_firstLoad(state.flags, ServiceAddresses(state.serviceBaseUrl),
+                  LocalPaths(state.applicationFolder), platform.files, accounts, m_folders, m_probe,
+                  platform.downloader, m_trees, trap, window.view)
+{
+}
+
+bool OrvaneSession::Form_Load()
+{
+    MainFormLoad::Steps steps;
+    steps.checkForOldVersion = CheckForOldVersion;
+    steps.showBeforeRegisterModal = [this] { m_dialogs.showBeforeRegisterModal(); };
+    steps.askForPassword = [this] { m_dialogs.showUserSettings(); };
+    MainFormLoad load(m_state, m_platform.settings, m_platform.instance, m_platform.connection,
+                      m_platform.clock, m_accounts, m_trap, m_view, std::move(steps));
+    return load.run();
+}
+
+void OrvaneSession::TimerLoadFiles_Timer()
+{
+    m_firstLoad.TimerLoadFiles_Timer();
+}
+
+// The update check arrives with the software update; until then the tick only ends its timer.
+void OrvaneSession::NewVersionTimer_Timer()
+{
+    m_view.setNewVersionTimerEnabled(false);
+}
+
+void OrvaneSession::switchUser()
+{
+    m_dialogs.showUserSettings();
+}
+
+bool OrvaneSession::trayCommandAllowed()
+{
+    if (!m_state.flags.UpdateInProgress)
+        return true;
+    m_platform.messages.show(QStringLiteral("Orvane software update in progress. You will be "
+                                            "prompted once download has been completed."),
+                             QStringLiteral("Software Update"));
+    return false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/CatalogueTrees.h"
+#include "mainwindow/MainWindowCommands.h"
+#include "mainwindow/MainWindowParts.h"
+#include "shell/FolderHelpers.h"
+#include "sync/FirstLoad.h"
+#include "sync/ServerTimeStamp.h"
+
+struct AppState;
+struct Platform;
+class AccountDialogOpener;
+class AccountStore;
+class ErrorTrap;
+class StatusLine;
+
+// The running program's logic behind the main window: the load, the report trees and the first
+// load, and the account dialogs. The window forwards its events here and shows what this decides.
+class OrvaneSession : public MainWindowCommands
+{
+public:
+    OrvaneSession(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
+                  AccountStore &accounts, AccountDialogOpener &dialogs, MainWindowParts window);
+
+    bool Form_Load() override;
+    void TimerLoadFiles_Timer() override;
+    void NewVersionTimer_Timer() override;
+    void switchUser() override;
+    bool trayCommandAllowed() override;
+
+private:
+    AppState &m_state;
+    const Platform &m_platform;
+    ErrorTrap &m_trap;
+    AccountStore &m_accounts;
+    AccountDialogOpener &m_dialogs;
+    MainFormView &m_view;
+
+    CatalogueTrees m_trees;
+    FolderHelpers m_folders;
+    TimeStampProbe m_probe;
+    FirstLoad m_firstLoad;
+};
