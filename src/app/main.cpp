@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramIdentity.h"
 #include "platform/qt/ApplicationFolder.h"
+#include "platform/qt/BrowserCookieJar.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/EventLoopPump.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QWebEngineProfile>
 #include <cstdio>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -115,6 +117,8 @@ int main(int argc, char **argv)
     StandardSpecialFolders specialFolders;
     SystemTrayIcon tray(QApplication::windowIcon(), QStringLiteral("Maravel Market Reports"));
     SystemProxyNetwork network;
+    // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
+    network.setCookieJar(new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     const Platform platform { settings, credentials, messages,      clock, pump,
