@@ -56,7 +56,14 @@ protected:
         NetworkUrlDownloader downloader(m_network);
         EXPECT_TRUE(downloader.download(m_server.url("/reports/metals.PDF"),
                                         m_folder.filePath("metals.PDF")));
-        return cookieHeader(m_server.exchanges().last().request);
+        // The browser may still be asking the server for other things, such as a page icon.
+        const QVector<LocalHttpServer::Exchange> &exchanges = m_server.exchanges();
+        for (auto it = exchanges.crbegin(); it != exchanges.crend(); ++it) {
+            if (it->target == "/reports/metals.PDF")
+                return cookieHeader(it->request);
+        }
+        ADD_FAILURE() << "the download never reached the server";
+        return QByteArray();
     }
 
     QUrl pdf() const { return QUrl(m_server.url("/reports/metals.PDF")); }
