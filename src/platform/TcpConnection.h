@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// One outgoing TCP connection, driven by events on the user-interface thread.
+class TcpConnection
+{
+public:
+    struct Handlers
+    {
+        // The connection is open: data may be sent.
+        std::function<void()> connected;
+        // Bytes that arrived, in arrival order, each piece exactly once.
+        std::function<void(const QByteArray &)> received;
+        // The other side ended the connection after everything it sent was received.
+        std::function<void()> closed;
+        // No connection could be made, or it broke; the text says why in plain words.
+        std::function<void(const QString &)> failed;
+    };
+
+    virtual ~TcpConnection() = default;
+    virtual void setHandlers(Handlers handlers) = 0;
+    // Starts connecting and returns at once; `connected` or `failed` follows later, never
+    // during the call.
+    virtual void connectToHost(const QString &host, quint16 port) = 0;
+    virtual void send(const QByteArray &data) = 0;
+    // Ends the connection at once; no handler runs for it afterwards. Closing a closed
+    // connection changes nothing.
+    virtual void close() = 0;
+};

@@ -1,0 +1,375 @@
+#include "update/InstallerDownload.h"
+
+#include "catalogue/ServiceAddresses.h"
+#include "platform/DownloadFile.h"
+#include "platform/LocalFiles.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/SettingsStore.h"
+#include "platform/SizeLimits.h"
+#include "platform/TcpConnection.h"
+#include "shell/ErrorTrap.h"
+#include "shell/Preferences.h"
+#include "shell/RuntimeError.h"
+#include "shell/SettingsKeys.h"
+#include "shell/SharedFlags.h"
+#include "shell/ValueText.h"
+#include "update/DownloadTexts.h"
+#include "update/DownloadWindowView.h"
+#include "update/InstallerRequest.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr int fileNotFound = 53;
+constexpr int pathFileAccessError = 75;
+
+const QString notFoundText = QStringLiteral(
+    "The file requested was not found on the server!\r\n\r\nPossible Reasons:\r\n"
+    "- File Does Not Exist On Server\r\n"
+    "- URL Given Was Script And Data Returned Was Invalid\r\n"
+    "- URL Entered Was Incorrect\r\n- Server Is Excessively Busy\r\n\r\n"
+    "You may reattempt to download.  If its still failure then most likely invalid url.");
+
+const QString failedTitle = QStringLiteral("Software Update");
+
+} // namespace
+
+InstallerDownload::InstallerDownload(SharedFlags &flags, Preferences &preferences,
+                                     const LocalPaths &paths, Services services,
+                                     DownloadWindowView &view)
+    : m_flags(flags)
+    , m_preferences(preferences)
+    , m_updatesFolder(paths.updatesFolder())
+    , m_offerFile(paths.versionOfferFile())
+    , m_TargetFile(paths.installerFile())
+    , m_services(services)
+    , m_view(view)
+{
+    TcpConnection::Handlers handlers;
+    handlers.connected = [this] { onConnected(); };
+    handlers.received = [this](const QByteArray &data) { onReceived(data); };
+    handlers.closed = [this] { onClosed(); };
+    handlers.failed = [this](const QString &reason) { onFailed(reason); };
+    m_services.connection.setHandlers(std::move(handlers));
+}
+
+void InstallerDownload::Form_Load()
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_FormLoad_Error"), [this](ErrorLine &) {
+        m_flags.DownloadCancelled = false;
+        m_flags.UpdateInProgress = true;
+        m_ReceivedBytes = 0;
+        showPercent(0);
+    });
+}
+
+void InstallerDownload::tmrBeginDownload_Timer()
+{
+    m_services.trap.trapErrors(
+        QStringLiteral("AutoUpdate_tmrBeginDownload_Error"), [this](ErrorLine &) {
+            if (m_phase != Phase::Opening)
+                return;
+            const std::optional<QByteArray> content = m_services.files.read(m_offerFile);
+            if (!content)
+                throw RuntimeError(fileNotFound);
+            m_offer = VersionOffer::fromFileContent(*content);
+            const std::optional<InstallerAddress> address
+                = InstallerAddress::parse(m_offer.installerUrl);
+            if (!address) {
+                stop(QStringLiteral("Unusable update address"), {}, {});
+                return;
+            }
+            m_services.files.remove(m_TargetFile);
+            if (!m_services.target.create(m_TargetFile))
+                throw RuntimeError(pathFileAccessError);
+            m_phase = Phase::Connecting;
+            m_silentSeconds = 0;
+            m_services.connection.connectToHost(address->host, address->port);
+            m_view.showProgressBar();
+        });
+}
+
+void InstallerDownload::onConnected()
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_sckDownload_Connect_Error"),
+                               [this](ErrorLine &) {
+                                   if (m_phase != Phase::Connecting)
+                                       return;
+                                   const std::optional<InstallerAddress> address
+                                       = InstallerAddress::parse(m_offer.installerUrl);
+                                   m_services.connection.send(installerRequest(*address));
+                                   m_RequestTime.start();
+                                   m_phase = Phase::WaitingForHead;
+                                   m_silentSeconds = 0;
+                               });
+}
+
+void InstallerDownload::onReceived(const QByteArray &data)
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_sckDownload_DataArrival_Error"),
+                               [&](ErrorLine &) {
+                                   m_silentSeconds = 0;
+                                   if (m_phase == Phase::WaitingForHead) {
+                                       m_head.feed(data);
+                                       takeHead();
+                                   } else if (m_phase == Phase::Receiving) {
+                                       writeBody(data);
+                                   } else if (m_phase == Phase::Received && !data.isEmpty()) {
+                                       stop(QStringLiteral("Download failed"),
+                                            QStringLiteral("The server sent more than the size "
+                                                           "it announced, so the update was "
+                                                           "deleted and nothing was installed."),
+                                            failedTitle);
+                                   }
+                               });
+}
+
+void InstallerDownload::takeHead()
+{
+    if (m_head.state() == ResponseHeadReader::State::Collecting)
+        return;
+    if (m_head.state() == ResponseHeadReader::State::TooLarge) {
+        stop(QStringLiteral("Download failed"),
+             QStringLiteral("The update server's answer was not understood, so nothing was "
+                            "downloaded."),
+             failedTitle);
+        return;
+    }
+    const ResponseHead head = ResponseHead::parse(m_head.head());
+    if (head.problem.isEmpty() && head.status == 404) {
+        m_services.messages.show(notFoundText, QStringLiteral("File Not Found"));
+        stop(QStringLiteral("File Not Found"), {}, {});
+        return;
+    }
+    QString problem = head.problem;
+    if (problem.isEmpty() && head.status != 200)
+        problem = QStringLiteral("The update server answered with status %1 instead of the "
+                                 "update.")
+                      .arg(head.status);
+    if (problem.isEmpty() && !head.contentLength)
+        problem = QStringLiteral("The update server did not say how large the update is.");
+    if (problem.isEmpty() && *head.contentLength > installerSizeLimit)
+        problem = QStringLiteral("The update announced by the server is too large.");
+    if (!problem.isEmpty()) {
+        stop(QStringLiteral("Download failed"), problem + QStringLiteral(" Nothing was saved."),
+             failedTitle);
+        return;
+    }
+    m_TotalBytes = *head.contentLength;
+    m_phase = Phase::Receiving;
+    writeBody(m_head.bodyStart());
+}
+
+void InstallerDownload::writeBody(const QByteArray &bytes)
+{
+    if (m_ReceivedBytes + bytes.size() > m_TotalBytes) {
+        stop(QStringLiteral("Download failed"),
+             QStringLiteral("The server sent more than the size it announced, so the update was "
+                            "deleted and nothing was installed."),
+             failedTitle);
+        return;
+    }
+    if (!bytes.isEmpty()) {
+        if (!m_services.target.append(bytes))
+            throw RuntimeError(pathFileAccessError);
+        m_hash.addData(bytes);
+        m_ReceivedBytes += bytes.size();
+    }
+    if (m_ReceivedBytes == m_TotalBytes)
+        m_phase = Phase::Received;
+    m_RateK = DownloadTexts::rateK(m_ReceivedBytes, m_RequestTime.nsecsElapsed() / 1e9);
+}
+
+void InstallerDownload::onClosed()
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_sckDownload_Close_Error"),
+                               [this](ErrorLine &) {
+                                   if (m_phase == Phase::Received) {
+                                       m_view.showStatusText(QStringLiteral("Download Completed"));
+                                       return;
+                                   }
+                                   onFailed(QStringLiteral("The connection to the update server "
+                                                           "closed before the whole update "
+                                                           "arrived."));
+                               });
+}
+
+void InstallerDownload::onFailed(const QString &reason)
+{
+    if (m_phase == Phase::Connecting || m_phase == Phase::WaitingForHead
+        || m_phase == Phase::Receiving)
+        stop(QStringLiteral("Download failed"),
+             reason + QStringLiteral(" Nothing was installed; you may try again later."),
+             failedTitle);
+}
+
+void InstallerDownload::tmrUpdateProgress_Timer()
+{
+    m_services.trap.trapErrors(
+        QStringLiteral("AutoUpdate_tmrUpdateProgress_Timer_Error"), [this](ErrorLine &) {
+            if (m_ReceivedBytes == 0)
+                return;
+            show(m_shownReceived, DownloadTexts::File_ByteConversion(m_ReceivedBytes),
+                 &DownloadWindowView::setReceivedText);
+            if (m_TotalBytes == 0) {
+                show(m_shownSize, QStringLiteral("Unknown"), &DownloadWindowView::setSizeText);
+                return;
+            }
+            show(m_shownSize, DownloadTexts::File_ByteConversion(m_TotalBytes),
+                 &DownloadWindowView::setSizeText);
+            showPercent(DownloadTexts::percentDone(m_ReceivedBytes, m_TotalBytes));
+        });
+}
+
+void InstallerDownload::tmrTimeLeft_Timer()
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_TimeLeft_Error"), [this](ErrorLine &) {
+        if (m_phase == Phase::Received) {
+            complete();
+            return;
+        }
+        if (m_phase == Phase::Connecting || m_phase == Phase::WaitingForHead
+            || m_phase == Phase::Receiving) {
+            if (++m_silentSeconds >= silenceLimitSeconds) {
+                onFailed(m_phase == Phase::Connecting
+                             ? QStringLiteral("The update server could not be reached.")
+                             : QStringLiteral("The update server stopped answering."));
+                return;
+            }
+        }
+        if (m_TotalBytes <= 0 || m_ReceivedBytes <= 0 || m_RateK <= 0)
+            return;
+        ++m_ElapsedSeconds;
+        show(m_shownElapsed, DownloadTexts::ConvertTime(m_ElapsedSeconds),
+             &DownloadWindowView::setElapsedText);
+        show(m_shownRemaining,
+             DownloadTexts::ConvertTime(
+                 DownloadTexts::remainingSeconds(m_TotalBytes, m_ReceivedBytes, m_RateK)),
+             &DownloadWindowView::setRemainingText);
+        show(m_shownSpeed, DownloadTexts::speedText(m_RateK), &DownloadWindowView::setSpeedText);
+    });
+}
+
+// The whole announced length has arrived: check it against the published digest, and only on a
+// match let it run.
+void InstallerDownload::complete()
+{
+    const qint64 size = m_TotalBytes;
+    show(m_shownSpeed, QStringLiteral("0"), &DownloadWindowView::setSpeedText);
+    CloseSocket();
+    const QString digest = QString::fromLatin1(m_hash.result().toHex());
+    const bool written = m_services.target.finish(size);
+    Reset();
+    if (!written) {
+        stop(QStringLiteral("Download failed"),
+             QStringLiteral("The update could not be saved completely, so it was deleted and "
+                            "nothing was installed."),
+             failedTitle);
+        return;
+    }
+    if (m_offer.sha256.isEmpty()) {
+        m_phase = Phase::Completed;
+        m_view.showStatusText(QStringLiteral("Download Completed"));
+        m_services.messages.show(
+            QStringLiteral("Download complete. The service gave no checksum for this update, so "
+                           "Orvane will not start it by itself. The Updates folder will now open: "
+                           "run the update from there once you trust it. Orvane will now close."),
+            QStringLiteral("Download Complete"));
+        m_services.launcher.openInBrowser(QUrl::fromLocalFile(m_updatesFolder));
+        finishUpgrade();
+        return;
+    }
+    if (digest.compare(m_offer.sha256, Qt::CaseInsensitive) != 0) {
+        stop(QStringLiteral("Verification failed"),
+             QStringLiteral("The downloaded update does not match the checksum the service "
+                            "published for it. It was deleted and nothing was installed; you may "
+                            "try again later."),
+             failedTitle);
+        return;
+    }
+    m_phase = Phase::Completed;
+    m_view.showStatusText(QStringLiteral("Download Completed"));
+    m_services.messages.show(
+        QStringLiteral("Download complete. Orvane will now close so your Upgrade may continue."),
+        QStringLiteral("Download Complete"));
+    if (!m_services.target.makeExecutable() || !m_services.launcher.startProgram(m_TargetFile, {}))
+        throw RuntimeError(fileNotFound, QStringLiteral("The update could not be started"));
+    finishUpgrade();
+}
+
+// What follows a completed download: the upgrade is no longer pending and the window closes.
+void InstallerDownload::finishUpgrade()
+{
+    m_services.settings.write(QString::fromLatin1(SettingsKeys::NewVersionUpgrade.section),
+                              QString::fromLatin1(SettingsKeys::NewVersionUpgrade.name),
+                              ValueText::fromBool(false));
+    m_preferences.NewVersionUpgrade = false;
+    if (!m_services.settings.sync())
+        throw RuntimeError(pathFileAccessError);
+    m_flags.UpdateInProgress = false;
+    m_view.closeWindow();
+}
+
+// Ends the transfer without installing anything; the window waits for Cancel.
+void InstallerDownload::stop(const QString &status, const QString &message, const QString &title)
+{
+    m_phase = Phase::Stopped;
+    CloseSocket();
+    m_services.target.discard();
+    Reset();
+    m_view.showStatusText(status);
+    if (!message.isEmpty())
+        m_services.messages.show(message, title);
+}
+
+void InstallerDownload::CancelButton_Click()
+{
+    m_flags.DownloadCancelled = true;
+    m_flags.UpdateInProgress = false;
+    m_view.closeWindow();
+}
+
+void InstallerDownload::Form_Unload()
+{
+    CloseSocket();
+    if (m_phase != Phase::Completed)
+        m_services.target.discard();
+    m_flags.UpdateInProgress = false;
+}
+
+void InstallerDownload::CloseSocket()
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_CloseSocket_Error"),
+                               [this](ErrorLine &) { m_services.connection.close(); });
+}
+
+void InstallerDownload::Reset()
+{
+    m_services.trap.trapErrors(QStringLiteral("AutoUpdate_Reset_Error"), [this](ErrorLine &) {
+        CloseSocket();
+        m_head = ResponseHeadReader();
+        m_hash.reset();
+        m_ReceivedBytes = 0;
+        m_TotalBytes = 0;
+        showPercent(0);
+    });
+}
+
+void InstallerDownload::show(QString &shown, const QString &text,
+                             void (DownloadWindowView::*setter)(const QString &))
+{
+    if (shown == text)
+        return;
+    shown = text;
+    (m_view.*setter)(text);
+}
+
+void InstallerDownload::showPercent(int percent)
+{
+    if (percent == m_shownPercent)
+        return;
+    m_shownPercent = percent;
+    m_view.setPercent(percent);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "update/ResponseHead.h"
+#include "update/VersionOffer.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QString>
+
+class DownloadFile;
+class DownloadWindowView;
+class ErrorTrap;
+class LocalFiles;
+class LocalPaths;
+class MessageBox;
+class ProcessLauncher;
+class SettingsStore;
+class TcpConnection;
+struct Preferences;
+struct SharedFlags;
+
+// The download window's logic: fetches the installer named in "V.DMF" over its own HTTP/1.0
+// connection, shows the progress, checks the installer against the digest the service published,
+// and starts it only when it matches. The window forwards its timers and its Cancel button here.
+class InstallerDownload
+{
+public:
+    struct Services
+    {
+        LocalFiles &files;
+        DownloadFile &target;
+        TcpConnection &connection;
+        MessageBox &messages;
+        ProcessLauncher &launcher;
+        SettingsStore &settings;
+        ErrorTrap &trap;
+    };
+
+    // Silent seconds after which a connection attempt or a transfer is given up.
+    static constexpr int silenceLimitSeconds = 30;
+
+    InstallerDownload(SharedFlags &flags, Preferences &preferences, const LocalPaths &paths,
+                      Services services, DownloadWindowView &view);
+
+    void Form_Load();
+    void tmrBeginDownload_Timer();
+    void tmrUpdateProgress_Timer();
+    void tmrTimeLeft_Timer();
+    void CancelButton_Click();
+    // The window is closing by any means.
+    void Form_Unload();
+
+private:
+    enum class Phase {
+        Opening,
+        Connecting,
+        WaitingForHead,
+        Receiving,
+        Received,
+        Completed,
+        Stopped
+    };
+
+    void onConnected();
+    void onReceived(const QByteArray &data);
+    void onClosed();
+    void onFailed(const QString &reason);
+    void takeHead();
+    void writeBody(const QByteArray &bytes);
+    void complete();
+    void finishUpgrade();
+    void stop(const QString &status, const QString &message, const QString &title);
+    void CloseSocket();
+    void Reset();
+    void show(QString &shown, const QString &text,
+              void (DownloadWindowView::*setter)(const QString &));
+    void showPercent(int percent);
+
+    SharedFlags &m_flags;
+    Preferences &m_preferences;
+    QString m_updatesFolder;
+    QString m_offerFile;
+    QString m_TargetFile;
+    Services m_services;
+    DownloadWindowView &m_view;
+
+    Phase m_phase = Phase::Opening;
+    VersionOffer m_offer;
+    ResponseHeadReader m_head;
+    QCryptographicHash m_hash { QCryptographicHash::Sha256 };
+    QElapsedTimer m_RequestTime;
+    qint64 m_ReceivedBytes = 0;
+    qint64 m_TotalBytes = 0;
+    double m_RateK = 0;
+    qint64 m_ElapsedSeconds = 0;
+    int m_silentSeconds = 0;
+
+    int m_shownPercent = -1;
+    QString m_shownReceived, m_shownSize, m_shownSpeed, m_shownRemaining, m_shownElapsed;
+};

@@ -1,0 +1,170 @@
+#include "update/UpdateCheck.h"
+
+#include "platform/LocalFiles.h"
+#include "platform/MessageBox.h"
+#include "platform/Pump.h"
+#include "platform/SettingsStore.h"
+#include "platform/UrlDownloader.h"
+#include "shell/ErrorTrap.h"
+#include "shell/MainFormView.h"
+#include "shell/Preferences.h"
+#include "shell/RuntimeError.h"
+#include "shell/SettingsKeys.h"
+#include "shell/SharedFlags.h"
+#include "shell/StatusLine.h"
+#include "shell/ValueText.h"
+#include "sync/ServerTimeStamp.h"
+#include "update/UpdateWindowOpener.h"
+#include "update/VersionNumber.h"
+#include "update/VersionOffer.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int pathFileAccessError = 75;
+
+// The first line of a small state file, without its line end; empty when there is none.
+QString firstLine(const QByteArray &content)
+{
+    QString line = QString::fromLatin1(content);
+    const qsizetype end = line.indexOf(QLatin1Char('\n'));
+    if (end >= 0)
+        line.truncate(end);
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+UpdateCheck::UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses addresses,
+                         LocalPaths paths, Services services, MainFormView &view,
+                         UpdateWindowOpener &windows)
+    : m_flags(flags)
+    , m_preferences(preferences)
+    , m_addresses(std::move(addresses))
+    , m_paths(std::move(paths))
+    , m_services(services)
+    , m_view(view)
+    , m_windows(windows)
+{
+}
+
+void UpdateCheck::NewVersionTimer_Timer()
+{
+    m_view.setNewVersionTimerEnabled(false);
+    if (m_checking)
+        return;
+    m_checking = true;
+    if (m_preferences.NewVersionUpgrade)
+        BeginDownloadProcess();
+    else
+        CheckNewerVersion();
+    m_checking = false;
+}
+
+void UpdateCheck::CheckNewerVersion()
+{
+    m_services.trap.trapErrors(QStringLiteral("CheckNewerVersion_Error"), [this](ErrorLine &) {
+        m_services.status.DisplayStatus(StatusKeyword::CheckVersion);
+        const QString stampFile = m_paths.versionStampFile();
+        if (!m_services.files.exists(stampFile)
+            && !m_services.files.write(stampFile, QByteArrayLiteral("\r\n")))
+            throw RuntimeError(pathFileAccessError);
+        const QString stored = firstLine(m_services.files.read(stampFile).value_or(QByteArray()));
+        const QString fresh = m_services.probe.GetTimeStamp(m_addresses.versionFile());
+        if (m_flags.ProgramEnding)
+            return;
+        const bool changed = !ServerTimeStamp::storedStampUsable(stored)
+            || (ServerTimeStamp::freshStampUsable(fresh)
+                && !ServerTimeStamp::sameStamp(fresh, stored));
+        if (changed) {
+            if (!m_services.files.write(stampFile, fresh.toLatin1() + "\r\n"))
+                throw RuntimeError(pathFileAccessError);
+            waitForCatalogue();
+            if (m_flags.ProgramEnding)
+                return;
+            m_flags.CatalogueBusy = true;
+            m_services.downloader.download(m_addresses.versionFile(), m_paths.versionOfferFile());
+            m_flags.CatalogueBusy = false;
+            BeginDownloadProcess();
+        }
+        m_services.status.DisplayStatus(StatusKeyword::Idle);
+    });
+}
+
+void UpdateCheck::BeginDownloadProcess()
+{
+    m_services.trap.trapErrors(QStringLiteral("BeginDownloadProcess_Error"), [this](ErrorLine &) {
+        m_services.status.DisplayStatus(StatusKeyword::VersionFound);
+        const std::optional<QByteArray> offerFile
+            = m_services.files.read(m_paths.versionOfferFile());
+        if (!offerFile) {
+            writeUpgradePending(false);
+            return;
+        }
+        const VersionOffer offer = VersionOffer::fromFileContent(*offerFile);
+        if (VersionNumber::isNewer(offer.version, VersionNumber::ownVersion())) {
+            const int answer = m_services.messages.show(
+                QStringLiteral("A newer version of the Orvane Market Alert Software has been "
+                               "detected.\r\nWould you like to Download/Upgrade it now?"),
+                QStringLiteral("New Software Alert!"), MessageBox::Buttons::YesNo,
+                MessageBox::Icon::Question);
+            if (m_flags.ProgramEnding)
+                return;
+            if (answer != MessageBox::Yes) {
+                m_windows.mainFormFlags().NewVersionDetected = true;
+                writeUpgradePending(true);
+            } else {
+                m_services.status.DisplayStatus(StatusKeyword::DLUpdate);
+                if (!m_services.files.isFolder(m_paths.updatesFolder())
+                    && !m_services.files.createFolder(m_paths.updatesFolder()))
+                    throw RuntimeError(pathFileAccessError);
+                waitForCatalogue();
+                if (m_flags.ProgramEnding)
+                    return;
+                m_flags.CatalogueBusy = true;
+                m_windows.showDownloadWindow();
+                m_flags.CatalogueBusy = false;
+                if (!m_flags.DownloadCancelled && !m_flags.ProgramEnding) {
+                    MainFormFlags &main = m_windows.mainFormFlags();
+                    main.NewVersionDetected = false;
+                    main.TrayIconExit = true;
+                    m_view.deleteTrayIcon();
+                    main.UpgradeInstall = true;
+                    m_windows.closeMainWindow();
+                    return;
+                }
+            }
+        }
+        m_services.status.DisplayStatus(StatusKeyword::Idle);
+    });
+}
+
+void UpdateCheck::CheckFreeUpgrade_Click()
+{
+    m_services.messages.show(QStringLiteral("Orvane will now check the Maravel Network for "
+                                            "updates.\r\nYou will be notified if an update is "
+                                            "located."),
+                             QStringLiteral("Search: Orvane Updates"));
+    NewVersionTimer_Timer();
+}
+
+// A catalogue rebuild, the version file's download and the download window never overlap.
+void UpdateCheck::waitForCatalogue()
+{
+    while (m_flags.CatalogueBusy && !m_flags.ProgramEnding)
+        m_services.pump.waitUntil(
+            [this] { return !m_flags.CatalogueBusy || m_flags.ProgramEnding; }, 1000);
+}
+
+void UpdateCheck::writeUpgradePending(bool pending)
+{
+    m_preferences.NewVersionUpgrade = pending;
+    m_services.settings.write(QString::fromLatin1(SettingsKeys::NewVersionUpgrade.section),
+                              QString::fromLatin1(SettingsKeys::NewVersionUpgrade.name),
+                              ValueText::fromBool(pending));
+    if (!m_services.settings.sync())
+        throw RuntimeError(pathFileAccessError);
+}
