@@ -7,3 +7,7 @@
 // leaves them room to grow and stops an endless answer or a device long before memory or the
 // disk runs short.
 inline constexpr qint64 catalogueSizeLimit = 32 * 1024 * 1024;
+
+// The largest installer the update downloader accepts. An installer is far larger than any
+// catalogue file; the limit still stops an endless answer long before the disk runs short.
+inline constexpr qint64 installerSizeLimit = qint64(1024) * 1024 * 1024;
