@@ -15,8 +15,7 @@ const QString SequentialName = QStringLiteral("sequential_announcements.txt");
 
 } // namespace
 
-MonitorFiles::MonitorFiles(Catalogue &catalogue, VersionChannel &version,
-                           const QString &dataFolder)
+MonitorFiles::MonitorFiles(Catalogue &catalogue, VersionChannel &version, const QString &dataFolder)
     : m_catalogue(catalogue)
     , m_version(version)
     , m_dataFolder(dataFolder)
@@ -32,7 +31,7 @@ MonitorFiles::MonitorFiles(Catalogue &catalogue, VersionChannel &version,
 const QStringList &MonitorFiles::names()
 {
     static const QStringList all
-        = {RecentName, ArchiveName, SpecialName, SequentialName, VersionName};
+        = { RecentName, ArchiveName, SpecialName, SequentialName, VersionName };
     return all;
 }
 
@@ -49,6 +48,22 @@ std::optional<ServedFile> MonitorFiles::file(const QString &name)
     if (name == VersionName)
         return m_version.versionFile();
     return name == SpecialName ? m_specialAnnouncements : m_sequentialAnnouncements;
+}
+
+std::optional<ServedFileFacts> MonitorFiles::facts(const QString &name)
+{
+    if (!names().contains(name))
+        return std::nullopt;
+    const QFileInfo data(QDir(m_dataFolder).filePath(name));
+    if (!m_dataFolder.isEmpty() && data.exists()) {
+        if (!data.isFile() || !data.isReadable())
+            return std::nullopt;
+        return ServedFileFacts { data.lastModified().toUTC(), data.size() };
+    }
+    const std::optional<ServedFile> generated = file(name);
+    if (!generated)
+        return std::nullopt;
+    return ServedFileFacts { generated->lastModified, generated->content.size() };
 }
 
 std::optional<ServedFile> MonitorFiles::dataFile(const QString &name) const

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <mutex>
 #include <optional>
 
@@ -26,6 +25,8 @@ public:
     static const QStringList &names();
     // Nothing for a name that is not one of the files, or a data file that cannot be read.
     std::optional<ServedFile> file(const QString &name);
+    // A file's time of change and size, as `file` would serve it, without reading a data file.
+    std::optional<ServedFileFacts> facts(const QString &name);
     // The reports that the two catalogue files now list.
     ReportIndex reports();
     // Whether publishing a report changes what the recent file shows.

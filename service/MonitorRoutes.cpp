@@ -12,8 +12,22 @@ void MonitorRoutes::install(httplib::Server &server)
 {
     server.Get(R"(/monitor/([A-Za-z0-9_]+\.txt))",
                [this](const httplib::Request &request, httplib::Response &response) {
-                   const auto file
-                       = m_files.file(QString::fromStdString(request.matches[1].str()));
+                   const QString name = QString::fromStdString(request.matches[1].str());
+                   // A header probe gets the headers of the file as it is, uncompressed, without
+                   // the file being read.
+                   if (request.method == "HEAD") {
+                       const auto facts = m_files.facts(name);
+                       if (!facts) {
+                           Replies::notFound(response);
+                           return;
+                       }
+                       response.set_header("Last-Modified", httpDate(facts->lastModified));
+                       response.set_header("Cache-Control", "no-cache");
+                       response.set_header("Content-Type", "text/plain");
+                       response.set_header("Content-Length", std::to_string(facts->size));
+                       return;
+                   }
+                   const auto file = m_files.file(name);
                    if (!file) {
                        Replies::notFound(response);
                        return;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-
 #include <string>
 
 // A file the service hands out with its time of last change.
@@ -10,6 +9,13 @@ struct ServedFile
 {
     QByteArray content;
     QDateTime lastModified;
+};
+
+// What a header answer tells of a file, without its content.
+struct ServedFileFacts
+{
+    QDateTime lastModified;
+    qint64 size = 0;
 };
 
 // Replaces the file's text. A change always moves its time forward, even twice within one

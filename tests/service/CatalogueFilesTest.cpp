@@ -171,4 +171,42 @@ TEST_F(CatalogueFiles, DataFolderFilesReplaceTheGeneratedOnes)
     EXPECT_EQ(adminPost("/admin/publish-report")->status, 409);
 }
 
+// The header probe's answer: the GET's headers, uncompressed however the client asks, no body.
+void expectHeadLikeGet(httplib::Client &client, const httplib::Result &got, const std::string &path)
+{
+    const auto head = client.Head(path.c_str(), { { "Accept-Encoding", "gzip, deflate" } });
+    ASSERT_TRUE(head) << path;
+    ASSERT_TRUE(got) << path;
+    EXPECT_EQ(head->status, 200);
+    EXPECT_TRUE(head->body.empty());
+    EXPECT_FALSE(head->has_header("Content-Encoding"));
+    EXPECT_EQ(head->get_header_value("Last-Modified"), got->get_header_value("Last-Modified"));
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(got->body.size()));
+    EXPECT_EQ(head->get_header_value("Content-Type"), got->get_header_value("Content-Type"));
+}
+
+TEST_F(CatalogueFiles, HeadTellsTheHeadersAloneForGeneratedAndDataFiles)
+{
+    httplib::Client asking = client();
+    for (const std::string path : { "/monitor/TreeViewLast7Days.txt?D=1",
+                                    "/monitor/TreeViewArchive.txt", "/monitor/version.txt" }) {
+        SCOPED_TRACE(path);
+        expectHeadLikeGet(asking, get(path), path);
+    }
+
+    const QString data = m_folder.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
+    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
+    recent.write(QByteArray(300000, 'x'));
+    recent.close();
+    ServiceOptions options = defaultOptions();
+    options.dataFolder = data;
+    restart(options);
+    httplib::Client again = client();
+    expectHeadLikeGet(again, get("/monitor/TreeViewLast7Days.txt"),
+                      "/monitor/TreeViewLast7Days.txt");
+    EXPECT_EQ(client().Head("/monitor/Missing.txt")->status, 404);
+}
+
 } // namespace
