@@ -15,4 +15,12 @@ public:
     // cut short, reset, badly compressed or larger than the downloader's size limit is a failure.
     // Returns whether the file was replaced; callers may as well look at the file instead.
     virtual bool download(const QString &address, const QString &localFile) = 0;
+    // The same; on success `lastModified` holds the answer's Last-Modified value (empty when it
+    // had none), on failure it is empty.
+    virtual bool downloadStamped(const QString &address, const QString &localFile,
+                                 QString &lastModified)
+    {
+        lastModified.clear();
+        return download(address, localFile);
+    }
 };

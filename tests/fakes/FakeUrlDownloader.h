@@ -27,8 +27,17 @@ public:
             return false;
         return m_files.write(localFile, served.value(address));
     }
+    bool downloadStamped(const QString &address, const QString &localFile,
+                         QString &lastModified) override
+    {
+        const bool replaced = download(address, localFile);
+        lastModified = replaced ? stamps.value(address) : QString();
+        return replaced;
+    }
 
     QMap<QString, QByteArray> served;
+    // The Last-Modified value each served address answers with.
+    QMap<QString, QString> stamps;
     // Address and local file of each call.
     QList<QPair<QString, QString>> calls;
     // Stands in for the events that run while a download waits.

@@ -102,7 +102,9 @@ void LocalHttpServer::serve(QTcpSocket *socket, Connection &connection)
     const QByteArray requestLine = connection.received.left(connection.received.indexOf("\r\n"));
     const QByteArray target = requestLine.split(' ').value(1);
     const QByteArray path = target.split('?').value(0);
-    connection.answer = m_answers.value(path, page(404, "Not Found", "not scripted"));
+    const QByteArray method = requestLine.split(' ').value(0);
+    connection.answer = m_answers.value(
+        method + ' ' + path, m_answers.value(path, page(404, "Not Found", "not scripted")));
 
     const Answer &answer = connection.answer;
     QByteArray head = answer.head;

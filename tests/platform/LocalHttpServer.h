@@ -49,6 +49,7 @@ public:
     LocalHttpServer();
 
     QString url(const QString &pathAndQuery) const;
+    // `path` may name a method too, as "HEAD /file": that answer goes to that method alone.
     void answer(const QByteArray &path, const Answer &answer);
     // An address on this machine where nothing listens.
     static QString refusingUrl(const QString &path);

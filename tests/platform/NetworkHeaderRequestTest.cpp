@@ -88,6 +88,47 @@ TEST_F(HeaderProbe, FollowsARedirectToTheFileItself)
     EXPECT_LT(m_server.exchanges().last().delivered, m_server.exchanges().last().answerSize);
 }
 
+TEST_F(HeaderProbe, AsksWithHeadForTheHeadersAloneUncompressed)
+{
+    serveLargeCatalogue("Last-Modified: " + stamp + "\r\n");
+    const std::unique_ptr<HeaderRequest> request = m_requests.create();
+    request->open(m_server.url("/monitor/TreeViewLast7Days.txt?D=1"));
+    request->send();
+
+    ASSERT_TRUE(serverSawTheConnectionClosed());
+    ASSERT_EQ(m_server.exchanges().size(), 1);
+    const QByteArray asked = m_server.exchanges().first().request;
+    EXPECT_TRUE(asked.startsWith("HEAD /monitor/TreeViewLast7Days.txt?D=1 ")) << asked.data();
+    EXPECT_TRUE(asked.contains("Accept-Encoding: identity")) << asked.data();
+    EXPECT_EQ(request->responseHeader("LAST-MODIFIED"), QString::fromLatin1(stamp));
+}
+
+// Where HEAD is refused or brings no stamp, the first byte is asked for, and the answer is still
+// cut at its headers.
+TEST_F(HeaderProbe, FallsBackToAGetOfTheFirstByte)
+{
+    const LocalHttpServer::Answer refused = LocalHttpServer::page(405, "Method Not Allowed", "");
+    const LocalHttpServer::Answer unstamped = LocalHttpServer::page(200, "OK", "");
+    for (const LocalHttpServer::Answer &head : { refused, unstamped }) {
+        LocalHttpServer server;
+        server.answer("HEAD /monitor/TreeViewLast7Days.txt", head);
+        server.answer("/monitor/TreeViewLast7Days.txt",
+                      largeCatalogue("Last-Modified: " + stamp + "\r\n"));
+        const std::unique_ptr<HeaderRequest> request = m_requests.create();
+        request->open(server.url("/monitor/TreeViewLast7Days.txt?D=2"));
+        request->send();
+
+        ASSERT_TRUE(m_pump.waitUntil(
+            [&] { return server.exchanges().size() == 2 && server.exchanges().last().closed; },
+            20000));
+        const LocalHttpServer::Exchange &get = server.exchanges().last();
+        EXPECT_TRUE(get.request.startsWith("GET /monitor/TreeViewLast7Days.txt?D=2 "));
+        EXPECT_TRUE(get.request.contains("Range: bytes=0-0")) << get.request.data();
+        EXPECT_LT(get.delivered, get.answerSize);
+        EXPECT_EQ(request->responseHeader("Last-Modified"), QString::fromLatin1(stamp));
+    }
+}
+
 // A probe whose wait ran out releases its request; the connection must not linger.
 TEST_F(HeaderProbe, ReleasingARequestStillWaitingClosesItsConnection)
 {

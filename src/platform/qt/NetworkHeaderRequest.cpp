@@ -24,8 +24,10 @@ NetworkHeaderRequest::~NetworkHeaderRequest()
     if (!m_reply)
         return;
     // Closes the connection of a request still waiting for its answer.
-    m_reply->abort();
-    delete m_reply.data();
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->abort();
+    delete reply;
 }
 
 void NetworkHeaderRequest::open(const QString &address)
@@ -39,7 +41,7 @@ void NetworkHeaderRequest::send()
     if (m_sent || !m_address.isValid())
         return;
     m_sent = true;
-    get(m_address);
+    ask(m_address);
 }
 
 QString NetworkHeaderRequest::responseHeader(const QString &name) const
@@ -53,29 +55,56 @@ QString NetworkHeaderRequest::responseHeader(const QString &name) const
 
 // Redirects are followed here rather than by the manager: each hop is then a request of its
 // own, which stops as soon as its headers are in.
-void NetworkHeaderRequest::get(const QUrl &address)
+void NetworkHeaderRequest::ask(const QUrl &address)
 {
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    m_reply = m_network.get(request);
-    QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply,
-                     [this] { keepHeadersAndStop(); });
+    request.setRawHeader("Accept-Encoding", "identity");
+    if (!m_head)
+        request.setRawHeader("Range", "bytes=0-0");
+    QNetworkReply *reply = m_head ? m_network.head(request) : m_network.get(request);
+    m_reply = reply;
+    // A HEAD answer may end without a separate headers signal; whichever comes first counts.
+    const auto atHeaders = [this, reply] {
+        if (reply == m_reply)
+            keepHeadersAndStop();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, atHeaders);
+    QObject::connect(reply, &QNetworkReply::finished, reply, atHeaders);
 }
 
 void NetworkHeaderRequest::keepHeadersAndStop()
 {
     QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
     reply->abort();
+    // Inside the reply's own signal: it goes once the signal has returned.
+    reply->deleteLater();
     const QUrl target = redirectTarget(*reply);
     if (target.isValid()) {
         ++m_redirects;
-        // Inside the reply's own signal: it goes once the signal has returned.
-        reply->deleteLater();
-        get(target);
+        ask(target);
+        return;
+    }
+    if (wantsFirstByteInstead(*reply)) {
+        m_head = false;
+        ask(reply->url());
         return;
     }
     m_headers = reply->rawHeaderPairs();
+}
+
+// A server that refuses HEAD, or leaves the stamp out of a HEAD answer, is asked for the first
+// byte instead. A request that got no answer at all is not repeated.
+bool NetworkHeaderRequest::wantsFirstByteInstead(const QNetworkReply &reply) const
+{
+    if (!m_head)
+        return false;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0)
+        return false;
+    return status == 405 || status == 501 || !reply.hasRawHeader("Last-Modified");
 }
 
 // Followed like the manager's default: a few hops at most, never from https down to http.

@@ -38,6 +38,14 @@ NetworkUrlDownloader::NetworkUrlDownloader(QNetworkAccessManager &network, qint6
 
 bool NetworkUrlDownloader::download(const QString &address, const QString &localFile)
 {
+    QString lastModified;
+    return downloadStamped(address, localFile, lastModified);
+}
+
+bool NetworkUrlDownloader::downloadStamped(const QString &address, const QString &localFile,
+                                           QString &lastModified)
+{
+    lastModified.clear();
     QSaveFile file(QString(localFile).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -83,7 +91,11 @@ bool NetworkUrlDownloader::download(const QString &address, const QString &local
         store();
         complete = cameWhole(*reply, bodyBytes, *decoder);
     }
+    const QString stamp = QString::fromLatin1(reply->rawHeader("Last-Modified"));
     delete reply.data();
     // Without a commit the temporary file is removed and the target stays as it was.
-    return complete && written && file.commit();
+    if (!complete || !written || !file.commit())
+        return false;
+    lastModified = stamp;
+    return true;
 }

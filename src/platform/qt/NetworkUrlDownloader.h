@@ -21,6 +21,8 @@ public:
                                   std::chrono::milliseconds wholeLimit = std::chrono::minutes(10));
 
     bool download(const QString &address, const QString &localFile) override;
+    bool downloadStamped(const QString &address, const QString &localFile,
+                         QString &lastModified) override;
 
 private:
     QNetworkAccessManager &m_network;
