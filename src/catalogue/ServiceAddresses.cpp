@@ -71,3 +71,8 @@ QString LocalPaths::offlinePage() const
 {
     return m_folder + QStringLiteral("/local/offline.html");
 }
+
+QString LocalPaths::notificationSound() const
+{
+    return m_folder + QStringLiteral("/sound/Notify.wav");
+}

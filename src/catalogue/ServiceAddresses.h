@@ -47,6 +47,8 @@ public:
     QString downloadsFolder() const;
     QString onlinePage() const;
     QString offlinePage() const;
+    // The sound that goes with the new-report alert.
+    QString notificationSound() const;
 
 private:
     QString m_folder;

@@ -1,0 +1,331 @@
+#include "sync/NewReportCheck.h"
+
+#include "../catalogue/TreesFixture.h"
+#include "FakeHeaderRequestFactory.h"
+#include "FakeSoundPlayer.h"
+#include "FakeUrlDownloader.h"
+#include "shell/NextCheckTime.h"
+#include "sync/NewReportAlert.h"
+#include "sync/ServerTimeStamp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString service = QStringLiteral("http://127.0.0.1:8750");
+const QString folder = QStringLiteral("/opt/orvane");
+const QString recentAddress = service + QStringLiteral("/monitor/TreeViewLast7Days.txt");
+const QString archiveAddress = service + QStringLiteral("/monitor/TreeViewArchive.txt");
+const QString recentCopy = folder + QStringLiteral("/TreeViewLast7Days.txt");
+const QString archiveCopy = folder + QStringLiteral("/TreeViewArchive.txt");
+const QString stampFile = folder + QStringLiteral("/Time.dmf");
+const QString oldStamp = QStringLiteral("Sun, 13 Dec 2026 08:00:00 GMT");
+const QString newStamp = QStringLiteral("Sun, 13 Dec 2026 09:29:00 GMT");
+
+const QByteArray oldRecent = "STOCK_ANALYSIS||a.asp,Title A||\r\n2004/11/05||a.asp||\r\n";
+const QByteArray oldArchive = "STOCK_ANALYSIS||a.asp,Title A||\r\n2004/10/29||a.asp||\r\n";
+
+class RecordingAlert : public NewReportAlert
+{
+public:
+    void showMSNPopup() override { ++shown; }
+    int shown = 0;
+};
+
+struct CheckFixture : TreesFixture
+{
+    CheckFixture()
+    {
+        writeRecent(oldRecent);
+        writeArchive(oldArchive);
+        fake.files.files.insert(stampFile, oldStamp.toLatin1() + "\r\n");
+        downloader.served.insert(recentAddress, exampleRecentFile);
+        downloader.served.insert(archiveAddress, exampleArchiveFile);
+        downloader.stamps.insert(recentAddress, newStamp);
+        state.preferences.DelayTime = 60;
+        state.preferences.DisplayNewReportPopUp = true;
+        state.preferences.PlayNewReportSound = true;
+    }
+
+    // The next probes find the service's stamp `stamp`.
+    void serverStamp(const QString &stamp, int probes = 1)
+    {
+        for (int i = 0; i < probes; ++i) {
+            FakeHeaderExchange exchange;
+            exchange.headers.insert(QStringLiteral("Last-Modified"), stamp);
+            requests.exchanges.push_back(exchange);
+        }
+    }
+    QByteArray stored() const { return fake.files.files.value(stampFile); }
+    // Moves the clock on by a tick's interval and ticks.
+    void tickAfter(int seconds)
+    {
+        fake.clock.current = fake.clock.current.addSecs(seconds);
+        check.Timer1_Timer();
+    }
+
+    FakeHeaderRequestFactory requests;
+    TimeStampProbe probe { requests, fake.pump, fake.clock };
+    FakeUrlDownloader downloader { fake.files };
+    RecordingAlert alert;
+    FakeSoundPlayer sound;
+    NewReportCheck check { state.flags,
+                           state.preferences,
+                           ServiceAddresses(state.serviceBaseUrl),
+                           LocalPaths(state.applicationFolder),
+                           fake.files,
+                           probe,
+                           downloader,
+                           trees,
+                           fake.clock,
+                           fake.messages,
+                           alert,
+                           sound,
+                           trap };
+};
+
+TEST(NewReportPolling, ADelayOfSixtySecondsGivesACheckEveryNinetySeconds)
+{
+    CheckFixture f;
+    const QDateTime start = f.fake.clock.current;
+    f.state.preferences.NextCheckTime = nextCheckTime(start, 60);
+    f.serverStamp(oldStamp, 10);
+
+    QList<qint64> checksAt;
+    for (int tick = 0; tick < 10; ++tick) {
+        const std::size_t before = f.requests.created;
+        const QDateTime tickTime = f.fake.clock.current.addSecs(30);
+        f.tickAfter(30);
+        if (f.requests.created != before)
+            checksAt << start.secsTo(tickTime);
+        // The next tick comes 30 seconds after this one, whatever the check took.
+        f.fake.clock.current = tickTime;
+    }
+    EXPECT_EQ(checksAt, QList<qint64>({ 60, 150, 240 }));
+    EXPECT_EQ(f.alert.shown, 0);
+    EXPECT_EQ(f.downloader.calls.size(), 0);
+}
+
+TEST(NewReportPolling, ClockSetBackPostponesTheCheckUntilItIsDueAgain)
+{
+    CheckFixture f;
+    const QDateTime due = f.fake.clock.current.addSecs(60);
+    f.state.preferences.NextCheckTime = checkTimeText(due);
+    f.fake.clock.current = f.fake.clock.current.addSecs(-3600);
+    for (int tick = 0; tick < 100; ++tick)
+        f.tickAfter(30);
+    EXPECT_EQ(f.requests.created, 0u);
+
+    f.serverStamp(oldStamp);
+    f.fake.clock.current = due.addSecs(-30);
+    f.tickAfter(30);
+    EXPECT_EQ(f.requests.created, 1u);
+}
+
+TEST(NewReportPolling, EmptyNextCheckTimeIsDueAtOnce)
+{
+    CheckFixture f;
+    f.serverStamp(oldStamp);
+    f.check.Timer1_Timer();
+    EXPECT_EQ(f.requests.created, 1u);
+    EXPECT_EQ(f.state.preferences.NextCheckTime, nextCheckTime(f.fake.clock.current, 60));
+}
+
+TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
+{
+    struct Case
+    {
+        const char *name;
+        bool popup;
+        bool sound;
+    };
+    for (const Case c : { Case { "both alerts", true, true }, Case { "silent", false, false },
+                          Case { "sound only", false, true } }) {
+        SCOPED_TRACE(c.name);
+        CheckFixture f;
+        f.state.preferences.DisplayNewReportPopUp = c.popup;
+        f.state.preferences.PlayNewReportSound = c.sound;
+        f.serverStamp(newStamp);
+        f.check.CheckTimeStamp();
+
+        EXPECT_EQ(f.requests.exchanges[0].openedAddress.section(QLatin1Char('?'), 0, 0),
+                  recentAddress);
+        ASSERT_EQ(f.downloader.calls.size(), 2);
+        EXPECT_EQ(f.downloader.calls[0], qMakePair(recentAddress, recentCopy));
+        EXPECT_EQ(f.downloader.calls[1], qMakePair(archiveAddress, archiveCopy));
+        EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
+        EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+        EXPECT_EQ(f.alert.shown, c.popup ? 1 : 0);
+        EXPECT_EQ(f.sound.played,
+                  c.sound ? QStringList { folder + QStringLiteral("/sound/Notify.wav") }
+                          : QStringList());
+        EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+        EXPECT_EQ(f.errorWindow.opened, 0);
+    }
+}
+
+TEST(NewReportPolling, SameStampOrNoAnswerChangesNothing)
+{
+    for (const QString &answer : { QStringLiteral("  ") + oldStamp + QStringLiteral(" "), QString(),
+                                   QStringLiteral("garbage") }) {
+        SCOPED_TRACE(answer.toStdString());
+        CheckFixture f;
+        f.serverStamp(answer, 2);
+        f.check.CheckTimeStamp();
+        EXPECT_TRUE(f.downloader.calls.isEmpty());
+        EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+        EXPECT_EQ(f.alert.shown, 0);
+    }
+}
+
+TEST(NewReportPolling, AFailedDownloadKeepsTheOldFilesAndIsRetriedNextPeriod)
+{
+    CheckFixture f;
+    f.downloader.served.remove(archiveAddress);
+    f.serverStamp(newStamp, 2);
+    f.check.Timer1_Timer();
+
+    EXPECT_EQ(f.fake.files.files.value(archiveCopy), oldArchive);
+    EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+    EXPECT_EQ(f.alert.shown, 0);
+    EXPECT_TRUE(f.sound.played.isEmpty());
+    EXPECT_FALSE(f.state.flags.CatalogueBusy);
+
+    // The service answers again: the next check, one period later, applies the change.
+    f.downloader.served.insert(archiveAddress, exampleArchiveFile);
+    f.tickAfter(30);
+    EXPECT_EQ(f.requests.created, 1u);
+    f.tickAfter(60);
+    EXPECT_EQ(f.requests.created, 2u);
+    EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+    EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
+    EXPECT_EQ(f.alert.shown, 1);
+}
+
+TEST(NewReportPolling, DeletedStampFileIsRecreatedAndCountsAsAChange)
+{
+    CheckFixture f;
+    f.fake.files.files.remove(stampFile);
+    f.serverStamp(
+        ServerTimeStamp::defaultStamp().replace(QStringLiteral("2000"), QStringLiteral("2026")));
+    f.check.CheckTimeStamp();
+
+    EXPECT_EQ(f.fake.files.writes.mid(0, 2), QStringList({ stampFile, stampFile }));
+    EXPECT_EQ(f.downloader.calls.size(), 2);
+    EXPECT_EQ(f.alert.shown, 1);
+    EXPECT_EQ(f.stored(), QByteArray("Sat, 01 Jan 2026 00:00:00 GMT\r\n"));
+}
+
+TEST(NewReportPolling, UnwritableStampFileFailsThroughTheTrapAfterAFewTries)
+{
+    CheckFixture f;
+    f.fake.files.files.insert(stampFile, "no stamp here\r\n");
+    f.fake.files.failWrites.insert(stampFile);
+    f.serverStamp(newStamp);
+    f.check.CheckTimeStamp();
+
+    EXPECT_EQ(f.fake.files.writes.count(stampFile), 3);
+    EXPECT_EQ(f.errorWindow.opened, 1);
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckTimeStamp"));
+    EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
+    EXPECT_EQ(f.requests.created, 0u);
+}
+
+TEST(NewReportPolling, ErrorWhileDownloadingIsTaggedAndClearsTheBusyFlag)
+{
+    CheckFixture f;
+    f.serverStamp(newStamp);
+    f.downloader.duringDownload = [] { throw RuntimeError(57); };
+    f.check.CheckTimeStamp();
+
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckTimeStamp_URL DOWNLOAD"));
+    EXPECT_FALSE(f.state.flags.CatalogueBusy);
+    EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+}
+
+TEST(NewReportPolling, OneCheckAtATime)
+{
+    CheckFixture f;
+    f.serverStamp(newStamp);
+    // Ticks that fall inside the probe's wait, and inside the downloads.
+    f.fake.pump.duringWait = [&f] { f.check.Timer1_Timer(); };
+    f.downloader.duringDownload = [&f] { f.check.Timer1_Timer(); };
+    f.check.Timer1_Timer();
+
+    EXPECT_EQ(f.requests.created, 1u);
+    EXPECT_EQ(f.downloader.calls.size(), 2);
+    EXPECT_EQ(f.alert.shown, 1);
+}
+
+TEST(NewReportPolling, BusyCatalogueSkipsTheTick)
+{
+    CheckFixture f;
+    f.state.flags.CatalogueBusy = true;
+    f.check.Timer1_Timer();
+    EXPECT_EQ(f.requests.created, 0u);
+    EXPECT_TRUE(f.state.preferences.NextCheckTime.isEmpty());
+}
+
+TEST(ManualRefresh, RecentAlwaysAlertsAndRecordsTheFetchedFilesStamp)
+{
+    CheckFixture f;
+    f.check.RefreshRecent();
+
+    ASSERT_EQ(f.fake.messages.shown.size(), 1);
+    EXPECT_EQ(f.fake.messages.shown[0].text,
+              QStringLiteral("Orvane will now search for new reports."));
+    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Search: Recent Reports."));
+    EXPECT_EQ(f.requests.created, 0u);
+    EXPECT_EQ(f.downloader.calls.size(), 1);
+    EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
+    EXPECT_EQ(f.alert.shown, 1);
+    EXPECT_EQ(f.sound.played.size(), 1);
+    EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
+    EXPECT_FALSE(f.state.flags.CatalogueBusy);
+
+    // The next periodic check finds nothing new.
+    f.serverStamp(newStamp);
+    f.check.CheckTimeStamp();
+    EXPECT_EQ(f.downloader.calls.size(), 1);
+    EXPECT_EQ(f.alert.shown, 1);
+}
+
+TEST(ManualRefresh, NothingNewOrUnreachableStillAlertsAndKeepsTheStamp)
+{
+    CheckFixture f;
+    f.downloader.served.clear();
+    f.check.RefreshCatalogue(1);
+    EXPECT_EQ(f.alert.shown, 1);
+    EXPECT_EQ(f.sound.played.size(), 1);
+    EXPECT_EQ(f.fake.files.files.value(recentCopy), oldRecent);
+    EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+}
+
+TEST(ManualRefresh, ArchivesLeaveTheStampFileAlone)
+{
+    CheckFixture f;
+    f.check.RefreshArchives();
+
+    ASSERT_EQ(f.fake.messages.shown.size(), 1);
+    EXPECT_EQ(f.fake.messages.shown[0].text,
+              QStringLiteral("Orvane will now synchronize your archives with our central "
+                             "server."));
+    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Refresh Archives."));
+    EXPECT_EQ(f.downloader.calls,
+              (QList<QPair<QString, QString>> { { archiveAddress, archiveCopy } }));
+    EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+    EXPECT_EQ(f.alert.shown, 1);
+    EXPECT_FALSE(f.fake.files.writes.contains(stampFile));
+}
+
+TEST(ManualRefresh, RunTimeErrorGoesToTheTrapAndClearsTheBusyFlag)
+{
+    CheckFixture f;
+    f.downloader.duringDownload = [] { throw RuntimeError(57); };
+    f.check.RefreshCatalogue(1);
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("RefreshCatalogue"));
+    EXPECT_FALSE(f.state.flags.CatalogueBusy);
+}
+
+} // namespace
