@@ -9,7 +9,8 @@
 
 OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLine &status,
                              ErrorTrap &trap, AccountStore &accounts, AccountDialogOpener &dialogs,
-                             MainWindowParts window)
+                             MainWindowParts window, NewReportAlert &newReportAlert,
+                             SoundPlayer &sound)
     : m_state(state)
     , m_platform(platform)
     , m_trap(trap)
@@ -24,6 +25,10 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_firstLoad(state.flags, ServiceAddresses(state.serviceBaseUrl),
                   LocalPaths(state.applicationFolder), platform.files, accounts, m_folders, m_probe,
                   platform.downloader, m_trees, trap, window.view)
+    , m_newReports(state.flags, state.preferences, ServiceAddresses(state.serviceBaseUrl),
+                   LocalPaths(state.applicationFolder), platform.files, m_probe,
+                   platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
+                   sound, trap)
 {
 }
 
@@ -62,4 +67,19 @@ bool OrvaneSession::trayCommandAllowed()
                                             "prompted once download has been completed."),
                              QStringLiteral("Software Update"));
     return false;
+}
+
+void OrvaneSession::Timer1_Timer()
+{
+    m_newReports.Timer1_Timer();
+}
+
+void OrvaneSession::RefreshRecent()
+{
+    m_newReports.RefreshRecent();
+}
+
+void OrvaneSession::RefreshArchives()
+{
+    m_newReports.RefreshArchives();
 }

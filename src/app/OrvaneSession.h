@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowParts.h"
 #include "shell/FolderHelpers.h"
 #include "sync/FirstLoad.h"
+#include "sync/NewReportCheck.h"
 #include "sync/ServerTimeStamp.h"
 
 struct AppState;
@@ -20,11 +21,15 @@ class OrvaneSession : public MainWindowCommands
 {
 public:
     OrvaneSession(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
-                  AccountStore &accounts, AccountDialogOpener &dialogs, MainWindowParts window);
+                  AccountStore &accounts, AccountDialogOpener &dialogs, MainWindowParts window,
+                  NewReportAlert &newReportAlert, SoundPlayer &sound);
 
     bool Form_Load() override;
     void TimerLoadFiles_Timer() override;
     void NewVersionTimer_Timer() override;
+    void Timer1_Timer() override;
+    void RefreshRecent() override;
+    void RefreshArchives() override;
     void switchUser() override;
     bool trayCommandAllowed() override;
 
@@ -40,4 +45,5 @@ private:
     FolderHelpers m_folders;
     TimeStampProbe m_probe;
     FirstLoad m_firstLoad;
+    NewReportCheck m_newReports;
 };

@@ -127,6 +127,7 @@ OrvaneMain::OrvaneMain(SharedFlags &flags, const Preferences &preferences, TrayI
             [this] { m_commands->TimerLoadFiles_Timer(); });
     connect(m_newVersionTimer, &QTimer::timeout, this,
             [this] { m_commands->NewVersionTimer_Timer(); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { m_commands->Timer1_Timer(); });
     m_trayMenuDelay->setSingleShot(true);
     connect(m_trayMenuDelay, &QTimer::timeout, this,
             [this] { m_menus->trayMenu()->popup(QCursor::pos()); });
@@ -156,6 +157,9 @@ void OrvaneMain::connectMenus()
     connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
     connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
     connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
+    connect(m.RefreshRecent, &QAction::triggered, this, [this] { m_commands->RefreshRecent(); });
+    connect(m.RefreshArchives, &QAction::triggered, this,
+            [this] { m_commands->RefreshArchives(); });
     connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
     connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
             &OrvaneMain::maximiseBrowser);

@@ -22,15 +22,20 @@
 #include "shell/AccountStore.h"
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
+#include "shell/NextCheckTime.h"
 #include "shell/StatusLine.h"
+#include "sync/ui/MSNPopup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -112,6 +117,70 @@ TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
     EXPECT_TRUE(tray.shown);
     // The minimum size is in place once the first load has run.
     EXPECT_GE(main.minimumSize().width(), 600);
+}
+
+int nodeCount(QTreeWidget &tree)
+{
+    int count = 0;
+    for (QTreeWidgetItemIterator item(&tree); *item; ++item)
+        ++count;
+    return count;
+}
+
+MSNPopup *shownPopup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *popup = qobject_cast<MSNPopup *>(widget); popup && popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
+
+// A report published while the program runs arrives at the next due check: one probe, both
+// catalogue files, the new report in the recent tree, the popup up and away, the new stamp kept.
+TEST_F(MainWindowAgainstService, PublishedReportArrivesAtTheNextCheck)
+{
+    auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+    ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
+    OrvaneMain &main = windows.mainWindow();
+    main.load();
+    auto *recent = main.findChild<QTreeWidget *>(QStringLiteral("TViewRecent"));
+    const QString stampFile = m_appFolder.filePath(QStringLiteral("Time.dmf"));
+    ASSERT_TRUE(pump.waitUntil(
+        [&] { return recent->topLevelItemCount() > 0 && QFile::exists(stampFile); }, 30000));
+    const int nodesBefore = nodeCount(*recent);
+    const std::size_t logged = logEntries().size();
+
+    ASSERT_EQ(adminPost("/admin/publish-report")->status, 200);
+    // The period has passed; ticks come quicker here than every 30 seconds.
+    state.preferences.NextCheckTime = checkTimeText(QDateTime::currentDateTime());
+    main.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(100);
+
+    ASSERT_TRUE(pump.waitUntil([&] { return shownPopup() != nullptr; }, 30000));
+    QPointer<MSNPopup> popup = shownPopup();
+    EXPECT_GT(nodeCount(*recent), nodesBefore);
+    // Up, six seconds at rest, then down and off the screen.
+    EXPECT_TRUE(pump.waitUntil([&] { return popup.isNull(); }, 30000));
+
+    std::vector<QJsonObject> requests = logEntries();
+    requests.erase(requests.begin(), requests.begin() + std::ptrdiff_t(logged));
+    QStringList catalogueRequests;
+    for (const QJsonObject &entry : requests) {
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        if (path.contains(QStringLiteral("TreeView")))
+            catalogueRequests << entry.value(QStringLiteral("method")).toString() + QLatin1Char(' ')
+                    + path;
+    }
+    EXPECT_EQ(catalogueRequests,
+              QStringList({ QStringLiteral("HEAD /monitor/TreeViewLast7Days.txt"),
+                            QStringLiteral("GET /monitor/TreeViewLast7Days.txt"),
+                            QStringLiteral("GET /monitor/TreeViewArchive.txt") }));
+
+    QFile stamp(stampFile);
+    ASSERT_TRUE(stamp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stamp.readAll().toStdString(),
+              get("/monitor/TreeViewLast7Days.txt")->get_header_value("Last-Modified") + "\r\n");
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
 }
 
 } // namespace

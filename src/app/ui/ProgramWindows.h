@@ -3,6 +3,8 @@
 #include "app/OrvaneSession.h"
 #include "dialogs/ui/AccountDialogs.h"
 #include "mainwindow/OrvaneMain.h"
+#include "platform/qt/EffectSoundPlayer.h"
+#include "sync/ui/AlertPopups.h"
 
 struct AppState;
 struct Platform;
@@ -24,5 +26,7 @@ public:
 private:
     OrvaneMain m_main;
     AccountDialogs m_dialogs;
+    EffectSoundPlayer m_sound;
+    AlertPopups m_alerts;
     OrvaneSession m_session;
 };
