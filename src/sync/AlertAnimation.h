@@ -26,7 +26,6 @@ public:
     };
 
     Step tick();
-    bool rising() const { return m_rising; }
 
 private:
     int m_top;

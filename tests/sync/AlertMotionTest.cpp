@@ -87,10 +87,10 @@ Slide run(AlertAnimation animation)
 {
     Slide slide;
     for (; slide.ticks < 10000; ++slide.ticks) {
-        const bool wasRising = animation.rising();
         const AlertAnimation::Step step = animation.tick();
         slide.maxHeight = std::max(slide.maxHeight, step.height);
-        if (wasRising)
+        // Rising steps grow the window, up to the one that starts the rest.
+        if (slide.rests == 0)
             ++slide.risingSteps;
         else
             ++slide.fallingSteps;
