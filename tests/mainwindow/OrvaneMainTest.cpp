@@ -349,4 +349,33 @@ TEST(OrvaneMainLayout, MinimumSizeOnlyOnceHooked)
     EXPECT_EQ(f.window().width(), 300);
 }
 
+// The 30-second timer and the two refresh commands of the Tools menu reach the new-report check.
+TEST(OrvaneMain, Timer1AndTheRefreshCommandsReachTheNewReportCheck)
+{
+    MainFixture f;
+    f.window();
+    QTimer *timer1 = f.timer("Timer1");
+    ASSERT_TRUE(timer1);
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_EQ(timer1->interval(), 30000);
+
+    // No check time set yet: the first tick finds a check due and probes the recent catalogue.
+    timer1->setInterval(0);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.fake.headerRequests.created > 0; }, 5000));
+    timer1->stop();
+    EXPECT_TRUE(f.fake.headerRequests.exchanges[0].openedAddress.startsWith(
+        QStringLiteral("http://127.0.0.1:8750/monitor/TreeViewLast7Days.txt?D=")));
+
+    f.action("RefreshRecent")->trigger();
+    ASSERT_FALSE(f.fake.messages.shown.isEmpty());
+    EXPECT_EQ(f.fake.messages.shown.last().title, QStringLiteral("Search: Recent Reports."));
+    EXPECT_EQ(f.fake.downloader.calls.last().first,
+              QStringLiteral("http://127.0.0.1:8750/monitor/TreeViewLast7Days.txt"));
+
+    f.action("RefreshArchives")->trigger();
+    EXPECT_EQ(f.fake.messages.shown.last().title, QStringLiteral("Refresh Archives."));
+    EXPECT_EQ(f.fake.downloader.calls.last().first,
+              QStringLiteral("http://127.0.0.1:8750/monitor/TreeViewArchive.txt"));
+}
+
 } // namespace
