@@ -1,21 +1,24 @@
 #include "app/OrvaneSession.h"
 
 #include "dialogs/AccountDialogOpener.h"
+#include "dialogs/PreferenceDialogOpener.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "shell/AppState.h"
+#include "shell/ErrorTrap.h"
 #include "shell/MainFormLoad.h"
 #include "update/OldVersionCheck.h"
 
 OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLine &status,
                              ErrorTrap &trap, AccountStore &accounts, AccountDialogOpener &dialogs,
-                             MainWindowParts window, NewReportAlert &newReportAlert,
-                             SoundPlayer &sound)
+                             PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
+                             NewReportAlert &newReportAlert, SoundPlayer &sound)
     : m_state(state)
     , m_platform(platform)
     , m_trap(trap)
     , m_accounts(accounts)
     , m_dialogs(dialogs)
+    , m_preferenceDialogs(preferenceDialogs)
     , m_view(window.view)
     , m_trees(state.reportKinds, LocalPaths(state.applicationFolder), platform.files, platform.pump,
               status, trap, window.statusStrip, window.recentTree, window.archiveTree)
@@ -29,6 +32,8 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                    LocalPaths(state.applicationFolder), platform.files, m_probe,
                    platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
                    sound, trap)
+    , m_menuCommands(ServiceAddresses(state.serviceBaseUrl), LocalPaths(state.applicationFolder),
+                     state.flags, window.view, platform.launcher, trap)
 {
 }
 
@@ -82,4 +87,35 @@ void OrvaneSession::RefreshRecent()
 void OrvaneSession::RefreshArchives()
 {
     m_newReports.RefreshArchives();
+}
+
+void OrvaneSession::showOptions()
+{
+    m_preferenceDialogs.showOptions();
+}
+
+void OrvaneSession::showAbout()
+{
+    m_trap.trapErrors(QStringLiteral("AboutOrvane_Click"),
+                      [this](ErrorLine &) { m_preferenceDialogs.showAbout(); });
+}
+
+void OrvaneSession::openPage(PageCommand command)
+{
+    m_menuCommands.openPage(command);
+}
+
+void OrvaneSession::NavigateToOrvaneRegister()
+{
+    m_menuCommands.NavigateToOrvaneRegister();
+}
+
+void OrvaneSession::openHomePage()
+{
+    m_menuCommands.openHomePage();
+}
+
+void OrvaneSession::openHomePageFromTray()
+{
+    m_menuCommands.openHomePageFromTray();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueTrees.h"
+#include "dialogs/MenuCommands.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/MainWindowParts.h"
 #include "shell/FolderHelpers.h"
@@ -11,6 +12,7 @@
 struct AppState;
 struct Platform;
 class AccountDialogOpener;
+class PreferenceDialogOpener;
 class AccountStore;
 class ErrorTrap;
 class StatusLine;
@@ -21,7 +23,8 @@ class OrvaneSession : public MainWindowCommands
 {
 public:
     OrvaneSession(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
-                  AccountStore &accounts, AccountDialogOpener &dialogs, MainWindowParts window,
+                  AccountStore &accounts, AccountDialogOpener &dialogs,
+                  PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
                   NewReportAlert &newReportAlert, SoundPlayer &sound);
 
     bool Form_Load() override;
@@ -32,6 +35,12 @@ public:
     void RefreshArchives() override;
     void switchUser() override;
     bool trayCommandAllowed() override;
+    void showOptions() override;
+    void showAbout() override;
+    void openPage(PageCommand command) override;
+    void NavigateToOrvaneRegister() override;
+    void openHomePage() override;
+    void openHomePageFromTray() override;
 
 private:
     AppState &m_state;
@@ -39,6 +48,7 @@ private:
     ErrorTrap &m_trap;
     AccountStore &m_accounts;
     AccountDialogOpener &m_dialogs;
+    PreferenceDialogOpener &m_preferenceDialogs;
     MainFormView &m_view;
 
     CatalogueTrees m_trees;
@@ -46,4 +56,5 @@ private:
     TimeStampProbe m_probe;
     FirstLoad m_firstLoad;
     NewReportCheck m_newReports;
+    MenuCommands m_menuCommands;
 };

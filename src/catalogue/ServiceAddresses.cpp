@@ -32,6 +32,46 @@ QString ServiceAddresses::lostPasswordPage() const
     return m_base + QStringLiteral("/orvane/LostPassword.asp");
 }
 
+QString ServiceAddresses::freeAccountPage() const
+{
+    return m_base + QStringLiteral("/orvane/register.aspx");
+}
+
+QString ServiceAddresses::forgotPasswordPage() const
+{
+    return m_base + QStringLiteral("/orvane/forgotpw.aspx");
+}
+
+QString ServiceAddresses::customerServicePage() const
+{
+    return m_base + QStringLiteral("/orvane/enquiry.aspx?cat=Orvane");
+}
+
+QString ServiceAddresses::developerSupportPage() const
+{
+    return m_base + QStringLiteral("/orvane/enquiry.aspx?cat=Technical");
+}
+
+QString ServiceAddresses::feedbackPage() const
+{
+    return m_base + QStringLiteral("/orvane/feedback.aspx?cat=Orvane");
+}
+
+QString ServiceAddresses::privacyPolicyPage() const
+{
+    return m_base + QStringLiteral("/orvane/privacy.html");
+}
+
+QString ServiceAddresses::disclaimersPage() const
+{
+    return m_base + QStringLiteral("/pop_up/Disclaimers.asp");
+}
+
+QString ServiceAddresses::versionNotesPage() const
+{
+    return m_base + QStringLiteral("/orvane/version.html");
+}
+
 QString ServiceAddresses::errorReportSink() const
 {
     return m_base + QStringLiteral("/Fenwray/cs/senderror.aspx");
@@ -75,4 +115,9 @@ QString LocalPaths::offlinePage() const
 QString LocalPaths::notificationSound() const
 {
     return m_folder + QStringLiteral("/sound/Notify.wav");
+}
+
+QString LocalPaths::helpPage() const
+{
+    return m_folder + QStringLiteral("/local/help.html");
 }

@@ -26,6 +26,15 @@ public:
     QString recentCatalogue() const;
     QString registrationPage() const;
     QString lostPasswordPage() const;
+    // The service's pages that the Help menu opens.
+    QString freeAccountPage() const;
+    QString forgotPasswordPage() const;
+    QString customerServicePage() const;
+    QString developerSupportPage() const;
+    QString feedbackPage() const;
+    QString privacyPolicyPage() const;
+    QString disclaimersPage() const;
+    QString versionNotesPage() const;
     // The error sink, without its query.
     QString errorReportSink() const;
 
@@ -47,6 +56,7 @@ public:
     QString downloadsFolder() const;
     QString onlinePage() const;
     QString offlinePage() const;
+    QString helpPage() const;
     // The sound that goes with the new-report alert.
     QString notificationSound() const;
 

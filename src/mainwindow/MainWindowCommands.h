@@ -1,5 +1,18 @@
 #pragma once
 
+// The Help menu's page commands, and the status strip's click, which opens a page too.
+enum class PageCommand {
+    HelpTopics,
+    RetrieveLostPassword,
+    ContactCustomerService,
+    TechnicalSupport,
+    Feedback,
+    PrivacyPolicy,
+    RequiredDisclaimers,
+    VersionInformation,
+    StatusStripClick,
+};
+
 // What the main window hands to the running program's logic: its load, its timers' ticks and
 // the commands of its menus. The window forwards them; the logic decides.
 class MainWindowCommands
@@ -20,4 +33,14 @@ public:
     virtual void switchUser() = 0;
     // Whether a tray command may act now; when it may not, the user has been told why.
     virtual bool trayCommandAllowed() = 0;
+    // Tools > "&Options..." and Help > "&About Orvane": their windows, without waiting.
+    virtual void showOptions() = 0;
+    virtual void showAbout() = 0;
+    // A page in the reading pane.
+    virtual void openPage(PageCommand command) = 0;
+    // Help > "Create F&ree Account".
+    virtual void NavigateToOrvaneRegister() = 0;
+    // "Maravel &Home" in the outside browser, from the File menu and from the tray.
+    virtual void openHomePage() = 0;
+    virtual void openHomePageFromTray() = 0;
 };

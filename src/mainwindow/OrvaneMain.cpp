@@ -157,6 +157,30 @@ void OrvaneMain::connectMenus()
     connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
     connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
     connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
+    connect(m.Options, &QAction::triggered, this,
+            [this] { ShowOverTopmost([this] { m_commands->showOptions(); }); });
+    connect(m.AboutOrvane, &QAction::triggered, this,
+            [this] { ShowOverTopmost([this] { m_commands->showAbout(); }); });
+    connect(m.OrvaneRegister, &QAction::triggered, this,
+            [this] { m_commands->NavigateToOrvaneRegister(); });
+    connect(m.MaravelWebsite, &QAction::triggered, this, [this] { m_commands->openHomePage(); });
+    connect(m.MaravelWebsite2, &QAction::triggered, this,
+            [this] { m_commands->openHomePageFromTray(); });
+    const std::pair<QAction *, PageCommand> pages[] = {
+        { m.UsingOrvane, PageCommand::HelpTopics },
+        { m.RetrieveLostPassword, PageCommand::RetrieveLostPassword },
+        { m.EmailSupport, PageCommand::ContactCustomerService },
+        { m.EmailDevelopers, PageCommand::TechnicalSupport },
+        { m.LeaveFeedback, PageCommand::Feedback },
+        { m.PrivacyPolicy, PageCommand::PrivacyPolicy },
+        { m.Disclaimer, PageCommand::RequiredDisclaimers },
+        { m.VersionInfo, PageCommand::VersionInformation },
+    };
+    for (const auto &[action, command] : pages)
+        connect(action, &QAction::triggered, this,
+                [this, command = command] { m_commands->openPage(command); });
+    connect(m_statusStrip, &StatusStrip::clicked, this,
+            [this] { m_commands->openPage(PageCommand::StatusStripClick); });
     connect(m.RefreshRecent, &QAction::triggered, this, [this] { m_commands->RefreshRecent(); });
     connect(m.RefreshArchives, &QAction::triggered, this,
             [this] { m_commands->RefreshArchives(); });

@@ -13,9 +13,14 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
           state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
           accounts, platform.messages, trap,
           [&browser](const QString &address) { browser.Navigate(address); }, &m_main)
+    , m_preferenceDialogs(state.preferences, state.account, state.applicationFolder,
+                          state.SystemFolder,
+                          { platform.settings, platform.files, platform.messages,
+                            platform.specialFolders, platform.clock, m_folderPicker, trap },
+                          &m_main)
     , m_alerts(trap, &m_main)
-    , m_session(state, platform, status, trap, accounts, m_dialogs, m_main.parts(), m_alerts,
-                m_sound)
+    , m_session(state, platform, status, trap, accounts, m_dialogs, m_preferenceDialogs,
+                m_main.parts(), m_alerts, m_sound)
 {
     m_main.setCommands(&m_session);
 }

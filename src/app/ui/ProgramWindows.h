@@ -2,7 +2,9 @@
 
 #include "app/OrvaneSession.h"
 #include "dialogs/ui/AccountDialogs.h"
+#include "dialogs/ui/PreferenceDialogs.h"
 #include "mainwindow/OrvaneMain.h"
+#include "platform/qt/DialogFolderPicker.h"
 #include "platform/qt/EffectSoundPlayer.h"
 #include "sync/ui/AlertPopups.h"
 
@@ -26,6 +28,8 @@ public:
 private:
     OrvaneMain m_main;
     AccountDialogs m_dialogs;
+    DialogFolderPicker m_folderPicker;
+    PreferenceDialogs m_preferenceDialogs;
     EffectSoundPlayer m_sound;
     AlertPopups m_alerts;
     OrvaneSession m_session;

@@ -1,0 +1,97 @@
+#include "dialogs/MenuCommands.h"
+
+#include "platform/ProcessLauncher.h"
+#include "shell/ErrorTrap.h"
+#include "shell/MainFormView.h"
+#include "shell/SharedFlags.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr int fileNotFound = 53;
+
+struct PageRow
+{
+    PageCommand command;
+    QString (ServiceAddresses::*page)() const;
+    // Empty for the commands without an error handler of their own.
+    const char *routineTag;
+};
+
+const PageRow ServicePages[] = {
+    { PageCommand::RetrieveLostPassword, &ServiceAddresses::forgotPasswordPage, "" },
+    { PageCommand::ContactCustomerService, &ServiceAddresses::customerServicePage, "" },
+    { PageCommand::TechnicalSupport, &ServiceAddresses::developerSupportPage, "" },
+    { PageCommand::Feedback, &ServiceAddresses::feedbackPage, "LeaveFeedBackMenu_Click" },
+    { PageCommand::PrivacyPolicy, &ServiceAddresses::privacyPolicyPage, "" },
+    { PageCommand::RequiredDisclaimers, &ServiceAddresses::disclaimersPage,
+      "Terms_Of_Use_Menu_Option(Disclaimer)" },
+    { PageCommand::VersionInformation, &ServiceAddresses::versionNotesPage, "VersionInfo_Click" },
+    { PageCommand::StatusStripClick, &ServiceAddresses::disclaimersPage,
+      "Picture2_Click (Disclaimer)" },
+};
+
+} // namespace
+
+MenuCommands::MenuCommands(ServiceAddresses service, LocalPaths local, const SharedFlags &flags,
+                           MainFormView &view, ProcessLauncher &launcher, ErrorTrap &trap)
+    : m_service(std::move(service))
+    , m_local(std::move(local))
+    , m_flags(flags)
+    , m_view(view)
+    , m_launcher(launcher)
+    , m_trap(trap)
+{
+}
+
+void MenuCommands::openPage(PageCommand command)
+{
+    // The help page is a local file, so it opens even when the service cannot be reached.
+    if (command == PageCommand::HelpTopics) {
+        m_trap.trapErrors(QStringLiteral("UsingOrvane_Click"),
+                          [this](ErrorLine &) { m_view.navigateMainBrowser(m_local.helpPage()); });
+        return;
+    }
+    for (const PageRow &row : ServicePages) {
+        if (row.command != command)
+            continue;
+        const QString address = (m_service.*row.page)();
+        const QString tag = QString::fromLatin1(row.routineTag);
+        if (tag.isEmpty())
+            m_view.navigateMainBrowser(address);
+        else
+            m_trap.trapErrors(tag, [&](ErrorLine &) { m_view.navigateMainBrowser(address); });
+        return;
+    }
+}
+
+void MenuCommands::NavigateToOrvaneRegister()
+{
+    m_trap.trapErrors(QStringLiteral("OrvaneRegister_Click"), [this](ErrorLine &) {
+        m_view.navigateMainBrowser(m_service.freeAccountPage());
+    });
+}
+
+void MenuCommands::openHomePage()
+{
+    m_trap.trapErrors(QStringLiteral("MaravelWebsite_Click"), [this](ErrorLine &) {
+        if (m_flags.AlwaysOnTopActive)
+            m_view.setWindowState(MainFormView::WindowState::Minimised);
+        openHome();
+    });
+}
+
+void MenuCommands::openHomePageFromTray()
+{
+    m_trap.trapErrors(QStringLiteral("MaravelWebsite_PopUpClick"),
+                      [this](ErrorLine &) { openHome(); });
+}
+
+// The desktop's own browser stands in for a fixed browser program; that none could be started
+// is the classic failure to find the program.
+void MenuCommands::openHome()
+{
+    if (!m_launcher.openInBrowser(QUrl(m_service.home())))
+        throw RuntimeError(fileNotFound);
+}

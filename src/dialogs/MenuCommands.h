@@ -1,0 +1,35 @@
+#pragma once
+
+#include "catalogue/ServiceAddresses.h"
+#include "mainwindow/MainWindowCommands.h"
+
+struct SharedFlags;
+class ErrorTrap;
+class MainFormView;
+class ProcessLauncher;
+
+// The menu commands that open pages: the Help pages in the reading pane, and the service's home
+// page in the outside browser. Each returns at once; the pages load in the background.
+class MenuCommands
+{
+public:
+    MenuCommands(ServiceAddresses service, LocalPaths local, const SharedFlags &flags,
+                 MainFormView &view, ProcessLauncher &launcher, ErrorTrap &trap);
+
+    void openPage(PageCommand command);
+    void NavigateToOrvaneRegister();
+    // File > Go To: a main window kept on top is minimised first, so the browser shows.
+    void openHomePage();
+    // The tray's Go To: the main window is left as it is.
+    void openHomePageFromTray();
+
+private:
+    void openHome();
+
+    const ServiceAddresses m_service;
+    const LocalPaths m_local;
+    const SharedFlags &m_flags;
+    MainFormView &m_view;
+    ProcessLauncher &m_launcher;
+    ErrorTrap &m_trap;
+};
