@@ -3,7 +3,9 @@
 #include "dialogs/AccountDialogOpener.h"
 #include "dialogs/PreferenceDialogOpener.h"
 #include "platform/MessageBox.h"
+#include "platform/Browser.h"
 #include "platform/Platform.h"
+#include "platform/ProcessLauncher.h"
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/MainFormLoad.h"
@@ -12,7 +14,8 @@
 OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLine &status,
                              ErrorTrap &trap, AccountStore &accounts, AccountDialogOpener &dialogs,
                              PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
-                             NewReportAlert &newReportAlert, SoundPlayer &sound)
+                             NewReportAlert &newReportAlert, SoundPlayer &sound,
+                             UpdateWindowOpener &updateWindows)
     : m_state(state)
     , m_platform(platform)
     , m_trap(trap)
@@ -32,9 +35,49 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                    LocalPaths(state.applicationFolder), platform.files, m_probe,
                    platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
                    sound, trap)
+    , m_browser(window.readingPane)
+    , m_tokenRegistration(state.SystemFolder, m_folders, platform.files, platform.launcher,
+                          platform.pump, status, LocalPaths(state.applicationFolder),
+                          ProgramFiles(state.programFolder))
+    , m_tokens(platform.tokens, m_tokenRegistration, state.preferences, platform.messages, trap,
+               [&dialogs] { dialogs.showUserSettings(); })
+    , m_reportOpener(state.reportKinds, state.preferences, state.account, state.pendingPdf,
+                     m_tokens, window.readingPane, status, platform.pump, trap,
+                     ServiceAddresses(state.serviceBaseUrl))
+    , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
+                    platform.downloader, status, trap, LocalPaths(state.applicationFolder))
     , m_menuCommands(ServiceAddresses(state.serviceBaseUrl), LocalPaths(state.applicationFolder),
                      state.flags, window.view, platform.launcher, trap)
+    , m_update(state.flags, state.preferences, ServiceAddresses(state.serviceBaseUrl),
+               LocalPaths(state.applicationFolder),
+               UpdateCheck::Services{platform.settings, platform.files, platform.downloader,
+                                     m_probe, platform.pump, platform.messages, status, trap},
+               window.view, updateWindows)
 {
+    m_browser.setNavigateCompleteHandler([this] { m_readingPane.MainBrowser_NavigateComplete2(); });
+}
+
+OrvaneSession::~OrvaneSession()
+{
+    m_browser.setNavigateCompleteHandler(nullptr);
+}
+
+void OrvaneSession::TViewRecent_NodeClick(const QString &text, const QString &fullPath)
+{
+    m_reportOpener.TViewRecent_NodeClick(text, fullPath);
+}
+
+void OrvaneSession::TViewArchive_NodeClick(const QString &text, const QString &fullPath)
+{
+    m_reportOpener.TViewArchive_NodeClick(text, fullPath);
+}
+
+// The download folder in the desktop's file manager; a failure to open it is not looked at.
+void OrvaneSession::PDFDownloadDirectory()
+{
+    const QString folder =
+        QString(m_state.preferences.PDFDownloadPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_platform.launcher.openInBrowser(QUrl::fromLocalFile(folder));
 }
 
 bool OrvaneSession::Form_Load()
@@ -53,10 +96,14 @@ void OrvaneSession::TimerLoadFiles_Timer()
     m_firstLoad.TimerLoadFiles_Timer();
 }
 
-// The update check arrives with the software update; until then the tick only ends its timer.
 void OrvaneSession::NewVersionTimer_Timer()
 {
-    m_view.setNewVersionTimerEnabled(false);
+    m_update.NewVersionTimer_Timer();
+}
+
+void OrvaneSession::CheckFreeUpgrade_Click()
+{
+    m_update.CheckFreeUpgrade_Click();
 }
 
 void OrvaneSession::switchUser()
@@ -72,21 +119,6 @@ bool OrvaneSession::trayCommandAllowed()
                                             "prompted once download has been completed."),
                              QStringLiteral("Software Update"));
     return false;
-}
-
-void OrvaneSession::Timer1_Timer()
-{
-    m_newReports.Timer1_Timer();
-}
-
-void OrvaneSession::RefreshRecent()
-{
-    m_newReports.RefreshRecent();
-}
-
-void OrvaneSession::RefreshArchives()
-{
-    m_newReports.RefreshArchives();
 }
 
 void OrvaneSession::showOptions()
@@ -118,4 +150,19 @@ void OrvaneSession::openHomePage()
 void OrvaneSession::openHomePageFromTray()
 {
     m_menuCommands.openHomePageFromTray();
+}
+
+void OrvaneSession::Timer1_Timer()
+{
+    m_newReports.Timer1_Timer();
+}
+
+void OrvaneSession::RefreshRecent()
+{
+    m_newReports.RefreshRecent();
+}
+
+void OrvaneSession::RefreshArchives()
+{
+    m_newReports.RefreshArchives();
 }

@@ -16,6 +16,7 @@
 #include "platform/qt/NetworkHttpSender.h"
 #include "platform/qt/NetworkUrlDownloader.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/Qv3TokenComponents.h"
 #include "platform/qt/StandardSpecialFolders.h"
 #include "platform/qt/SystemClock.h"
 #include "platform/qt/SystemProxyNetwork.h"
@@ -121,12 +122,14 @@ int main(int argc, char **argv)
     network.setCookieJar(new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
+    Qv3TokenComponents tokens;
     const Platform platform { settings, credentials, messages,      clock, pump,
                               instance, connection,  launcher,      files, specialFolders,
-                              tray,     downloader,  headerRequests };
+                              tray,     downloader,  headerRequests, tokens };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;
+    state.programFolder = QCoreApplication::applicationDirPath();
     state.serviceBaseUrl = config.serviceBaseUrl;
 
     StatusLine status(connection, messages);

@@ -1,5 +1,7 @@
 #include "catalogue/ServiceAddresses.h"
 
+#include "catalogue/ReportDate.h"
+
 #include <utility>
 
 ServiceAddresses::ServiceAddresses(QString serviceBaseUrl)
@@ -77,6 +79,30 @@ QString ServiceAddresses::errorReportSink() const
     return m_base + QStringLiteral("/Fenwray/cs/senderror.aspx");
 }
 
+// Tokens go into addresses as the token component makes them: lowercase hexadecimal digits and,
+// for PDFs, capital letters, none of which needs escaping.
+QString ServiceAddresses::reportPage(const ReportDate &date, const QString &pageFile,
+                                     const QString &pageToken) const
+{
+    return reportPdf(date, pageFile) + QStringLiteral("?e=") + pageToken;
+}
+
+QString ServiceAddresses::reportPdf(const ReportDate &date, const QString &pdfFile) const
+{
+    return m_base + QStringLiteral("/reports/") + date.YYYY + QLatin1Char('/') + date.Mmm
+        + QStringLiteral("/Monitor") + date.DD + QLatin1Char('/') + pdfFile;
+}
+
+QString ServiceAddresses::pdfAccessCheck(const QString &pdfToken) const
+{
+    return m_base + QStringLiteral("/monitor/DB_PDFcheckaccess.asp?e=") + pdfToken;
+}
+
+QString ServiceAddresses::stockAnalysisPage(const QString &pageToken) const
+{
+    return m_base + QStringLiteral("/monitor/StockServicePage_Redirect.asp?e=") + pageToken;
+}
+
 LocalPaths::LocalPaths(QString applicationFolder)
     : m_folder(std::move(applicationFolder))
 {
@@ -117,7 +143,73 @@ QString LocalPaths::notificationSound() const
     return m_folder + QStringLiteral("/sound/Notify.wav");
 }
 
+QString LocalPaths::tokenRegistrationScript() const
+{
+#ifdef Q_OS_WIN
+    return m_folder + QStringLiteral("/DOScmd.bat");
+#else
+    return m_folder + QStringLiteral("/DOScmd.sh");
+#endif
+}
+
+ProgramFiles::ProgramFiles(QString programFolder)
+    : m_folder(std::move(programFolder))
+{
+}
+
+QString ProgramFiles::tokenLibrary() const
+{
+#ifdef Q_OS_WIN
+    return m_folder + QStringLiteral("/QV3.dll");
+#else
+    return m_folder + QStringLiteral("/QV3.so");
+#endif
+}
+
+QString ProgramFiles::tokenKey() const
+{
+    return m_folder + QStringLiteral("/QV3.key");
+}
+
+QString ProgramFiles::registrationTool() const
+{
+#ifdef Q_OS_WIN
+    return m_folder + QStringLiteral("/qv3-register.exe");
+#else
+    return m_folder + QStringLiteral("/qv3-register");
+#endif
+}
+
 QString LocalPaths::helpPage() const
 {
     return m_folder + QStringLiteral("/local/help.html");
+}
+
+QString ServiceAddresses::versionFile() const
+{
+    return monitorFile(QStringLiteral("version.txt"));
+}
+
+QString LocalPaths::versionStampFile() const
+{
+    return m_folder + QStringLiteral("/Version.DMF");
+}
+
+QString LocalPaths::versionOfferFile() const
+{
+    return m_folder + QStringLiteral("/V.DMF");
+}
+
+QString LocalPaths::updatesFolder() const
+{
+    return m_folder + QStringLiteral("/Updates");
+}
+
+QString LocalPaths::installerFile() const
+{
+#ifdef Q_OS_WIN
+    return updatesFolder() + QStringLiteral("/OrvaneUpdate.exe");
+#else
+    return updatesFolder() + QStringLiteral("/OrvaneUpdate");
+#endif
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct ReportDate;
+
 // The files under "/monitor/" on the service that the program keeps copies of in its
 // application folder, under the same names.
 namespace MonitorFileNames {
@@ -37,6 +39,16 @@ public:
     QString versionNotesPage() const;
     // The error sink, without its query.
     QString errorReportSink() const;
+    // A report's page; `pageFile` is the report's file name as a page (".asp").
+    QString reportPage(const ReportDate &date, const QString &pageFile,
+                       const QString &pageToken) const;
+    // A report's PDF file; `pdfFile` is the report's file name as a PDF (".PDF").
+    QString reportPdf(const ReportDate &date, const QString &pdfFile) const;
+    // The access check that leads on to a PDF when the token grants it.
+    QString pdfAccessCheck(const QString &pdfToken) const;
+    QString stockAnalysisPage(const QString &pageToken) const;
+    // The file that names the version on offer and its installer.
+    QString versionFile() const;
 
 private:
     QString m_base;
@@ -59,6 +71,31 @@ public:
     QString helpPage() const;
     // The sound that goes with the new-report alert.
     QString notificationSound() const;
+    // The script that registers the token component, written and deleted by the program.
+    QString tokenRegistrationScript() const;
+    // The version file's last stamp ("Version.DMF") and its copy ("V.DMF").
+    QString versionStampFile() const;
+    QString versionOfferFile() const;
+    // Where a downloaded installer is kept, and the installer itself.
+    QString updatesFolder() const;
+    QString installerFile() const;
+
+private:
+    QString m_folder;
+};
+
+// The files installed beside the program itself (given without a trailing separator).
+class ProgramFiles
+{
+public:
+    explicit ProgramFiles(QString programFolder);
+
+    // The token component's library.
+    QString tokenLibrary() const;
+    // The key the token component reads from beside its library.
+    QString tokenKey() const;
+    // The tool that registers a component library for the user.
+    QString registrationTool() const;
 
 private:
     QString m_folder;

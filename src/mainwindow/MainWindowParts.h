@@ -1,5 +1,6 @@
 #pragma once
 
+class Browser;
 class MainFormView;
 class ReportTreeSink;
 class StatusView;
@@ -11,4 +12,5 @@ struct MainWindowParts
     StatusView &statusStrip;
     ReportTreeSink &recentTree;
     ReportTreeSink &archiveTree;
+    Browser &readingPane;
 };

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -143,7 +144,7 @@ OrvaneMain::~OrvaneMain()
 
 MainWindowParts OrvaneMain::parts()
 {
-    return { *m_view, *m_statusStrip, *m_recentSink, *m_archiveSink };
+    return { *m_view, *m_statusStrip, *m_recentSink, *m_archiveSink, m_browser };
 }
 
 void OrvaneMain::connectMenus()
@@ -154,6 +155,10 @@ void OrvaneMain::connectMenus()
     connect(m.mnuCTRL, &QAction::triggered, this, &OrvaneMain::openFromTray);
     connect(m.mnuQuit, &QAction::triggered, this, &OrvaneMain::exitFromTray);
     connect(m.mnuUser, &QAction::triggered, this, &OrvaneMain::switchUserFromTray);
+    connect(m.CheckFreeUpgrade, &QAction::triggered, this,
+            [this] { m_commands->CheckFreeUpgrade_Click(); });
+    connect(m.mnuCheckFreeUpgrade, &QAction::triggered, this,
+            &OrvaneMain::checkFreeUpgradeFromTray);
     connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
     connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
     connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
@@ -185,6 +190,17 @@ void OrvaneMain::connectMenus()
     connect(m.RefreshArchives, &QAction::triggered, this,
             [this] { m_commands->RefreshArchives(); });
     connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
+    connect(m.PDFDownloadDirectory, &QAction::triggered, this,
+            [this] { m_commands->PDFDownloadDirectory(); });
+    // A click on a node reaches the logic once per click, also on the node already selected.
+    connect(m_canvas->recentTree(), &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) {
+                m_commands->TViewRecent_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));
+            });
+    connect(m_canvas->archiveTree(), &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) {
+                m_commands->TViewArchive_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));
+            });
     connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
             &OrvaneMain::maximiseBrowser);
     connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
@@ -435,4 +451,12 @@ void OrvaneMain::switchUserFromTray()
 {
     if (m_commands->trayCommandAllowed())
         m_commands->switchUser();
+}
+
+void OrvaneMain::checkFreeUpgradeFromTray()
+{
+    if (!m_commands->trayCommandAllowed())
+        return;
+    noSysIcon(true);
+    m_commands->NewVersionTimer_Timer();
 }

@@ -76,6 +76,7 @@ private:
     void exitFromTray();
     void switchUser();
     void switchUserFromTray();
+    void checkFreeUpgradeFromTray();
     MainFormView::WindowState currentState() const;
 
     SharedFlags &m_sharedFlags;

@@ -19,7 +19,8 @@ public:
     // sends (a 404 or 500 with its own text) is shown as sent.
     virtual void Navigate(const QString &address) = 0;
     // Prints the page now shown on the printer the user picks; nothing is printed when the user
-    // cancels. The page goes to the printer in the background.
+    // cancels. The page goes to the printer in the background; when the printer cannot take it,
+    // the user is told so.
     virtual void print() = 0;
     // The markup of the page shown, as one text, read when its navigation completed; empty before
     // the first navigation has completed.

@@ -24,6 +24,8 @@ public:
         return read(path, catalogueSizeLimit);
     }
     virtual bool write(const QString &path, const QByteArray &content) = 0;
+    // The same for a secret, such as a key: only the user may read or change the file.
+    virtual bool writePrivate(const QString &path, const QByteArray &content) = 0;
     virtual bool remove(const QString &path) = 0;
     // Creates the folder and any missing parents.
     virtual bool createFolder(const QString &path) = 0;

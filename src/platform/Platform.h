@@ -11,6 +11,7 @@ class ProcessLauncher;
 class Pump;
 class SettingsStore;
 class SpecialFolders;
+class TokenComponents;
 class TrayIcon;
 class UrlDownloader;
 
@@ -30,4 +31,5 @@ struct Platform
     TrayIcon &tray;
     UrlDownloader &downloader;
     HeaderRequestFactory &headerRequests;
+    TokenComponents &tokens;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/PendingPdf.h"
 #include "catalogue/ReportKindTable.h"
 #include "shell/ErrorRecord.h"
 #include "shell/Preferences.h"
@@ -12,6 +13,8 @@
 struct AppState
 {
     QString applicationFolder;
+    // The folder of the program file, which holds the token component and its registration tool.
+    QString programFolder;
     // Scheme and host of the service, without a trailing slash; addresses append a path.
     QString serviceBaseUrl;
     // Where registered components live, without a trailing separator; empty until resolved.
@@ -20,5 +23,6 @@ struct AppState
     UserAccount account;
     ErrorRecord lastError;
     ReportKindTable reportKinds;
+    PendingPdf pendingPdf;
     SharedFlags flags;
 };

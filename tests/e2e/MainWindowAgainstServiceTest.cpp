@@ -15,6 +15,7 @@
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
+#include "FakeTokenComponents.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/SystemClock.h"
 #include "platform/qt/SystemProxyNetwork.h"
@@ -79,9 +80,10 @@ protected:
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader { network };
     NetworkHeaderRequestFactory headerRequests { network };
+    FakeTokenComponents tokens;
     Platform platform { settings, credentials, messages,      clock, pump,
                         instance, connection,  launcher,      files, specialFolders,
-                        tray,     downloader,  headerRequests };
+                        tray,     downloader,  headerRequests, tokens };
     AppState state;
     StatusLine status { connection, messages };
     ErrorTrap trap { state.lastError, status };

@@ -10,6 +10,7 @@
 #include "FakeHeaderRequestFactory.h"
 #include "FakeSpecialFolders.h"
 #include "FakeTrayIcon.h"
+#include "FakeTokenComponents.h"
 #include "FakeUrlDownloader.h"
 #include "MemoryFiles.h"
 #include "MemorySettingsStore.h"
@@ -31,8 +32,9 @@ struct FakePlatform
     FakeTrayIcon tray;
     FakeUrlDownloader downloader{files};
     FakeHeaderRequestFactory headerRequests;
+    FakeTokenComponents tokens;
 
     Platform bundle{settings,   credentials, messages, clock,          pump, instance,
                     connection, launcher,    files,    specialFolders, tray, downloader,
-                    headerRequests};
+                    headerRequests, tokens};
 };

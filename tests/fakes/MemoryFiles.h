@@ -33,6 +33,11 @@ public:
         files.insert(path, content);
         return true;
     }
+    bool writePrivate(const QString &path, const QByteArray &content) override
+    {
+        privateFiles.insert(path);
+        return write(path, content);
+    }
     bool remove(const QString &path) override { return files.remove(path) > 0; }
     bool createFolder(const QString &path) override
     {
@@ -45,6 +50,7 @@ public:
     QMap<QString, QByteArray> files;
     QSet<QString> folders;
     QSet<QString> failWrites;
+    QSet<QString> privateFiles;
     QStringList writes;
     mutable int reads = 0;
 };

@@ -75,4 +75,20 @@ TEST(DiskFiles, ReadsNothingButARegularFileWithinTheLimit)
     }
 }
 
+// A secret such as the token key is written for the user alone, also over a file open to all.
+TEST(DiskFiles, APrivateFileIsTheUsersAlone)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath(QStringLiteral("QV3.key"));
+    DiskFiles files;
+    ASSERT_TRUE(files.write(key, "shared"));
+    ASSERT_TRUE(QFile::setPermissions(key, QFile::permissions(key) | QFile::ReadOther));
+
+    ASSERT_TRUE(files.writePrivate(key, "0123abcd"));
+    EXPECT_EQ(files.read(key), QByteArray("0123abcd"));
+    const QFile::Permissions others = QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup
+        | QFile::WriteGroup;
+    EXPECT_FALSE(QFile::permissions(key) & others);
+}
+
 } // namespace

@@ -19,8 +19,9 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
     , m_alerts(trap, &m_main)
+    , m_updateWindows(state, platform, trap, m_main)
     , m_session(state, platform, status, trap, accounts, m_dialogs, m_preferenceDialogs,
-                m_main.parts(), m_alerts, m_sound)
+                m_main.parts(), m_alerts, m_sound, m_updateWindows)
 {
     m_main.setCommands(&m_session);
 }

@@ -7,6 +7,7 @@
 #include "platform/qt/DialogFolderPicker.h"
 #include "platform/qt/EffectSoundPlayer.h"
 #include "sync/ui/AlertPopups.h"
+#include "update/ui/UpdateWindows.h"
 
 struct AppState;
 struct Platform;
@@ -32,5 +33,6 @@ private:
     PreferenceDialogs m_preferenceDialogs;
     EffectSoundPlayer m_sound;
     AlertPopups m_alerts;
+    UpdateWindows m_updateWindows;
     OrvaneSession m_session;
 };

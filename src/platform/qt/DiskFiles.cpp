@@ -66,6 +66,14 @@ bool DiskFiles::write(const QString &path, const QByteArray &content)
         && file.commit();
 }
 
+bool DiskFiles::writePrivate(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(content) == content.size() && file.commit();
+}
+
 bool DiskFiles::remove(const QString &path)
 {
     return QFile::remove(path);

@@ -11,6 +11,7 @@ public:
     bool isFolder(const QString &path) const override;
     std::optional<QByteArray> read(const QString &path, qint64 limit) const override;
     bool write(const QString &path, const QByteArray &content) override;
+    bool writePrivate(const QString &path, const QByteArray &content) override;
     bool remove(const QString &path) override;
     bool createFolder(const QString &path) override;
 };

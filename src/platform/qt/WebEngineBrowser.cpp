@@ -2,6 +2,7 @@
 
 #include "platform/qt/BrowserErrorPage.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -122,7 +123,11 @@ void WebEngineBrowser::completeNavigation()
     });
 }
 
-void WebEngineBrowser::onPrintFinished()
+void WebEngineBrowser::onPrintFinished(bool printed)
 {
     m_printer.reset();
+    if (!printed)
+        QMessageBox::warning(window(), QStringLiteral("Orvane"),
+                             QStringLiteral("The report could not be printed. Please check that "
+                                            "the printer is ready and try again."));
 }

@@ -39,7 +39,7 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void onUrlChanged();
     void completeNavigation();
-    void onPrintFinished();
+    void onPrintFinished(bool printed);
 
     PrinterChoice m_choosePrinter;
     NavigateCompleteHandler m_onNavigateComplete;

@@ -1,0 +1,54 @@
+#include "catalogue/ReadingPaneEvents.h"
+
+#include "catalogue/PendingPdf.h"
+#include "catalogue/ReportFiles.h"
+#include "platform/Browser.h"
+#include "platform/LocalFiles.h"
+#include "platform/UrlDownloader.h"
+#include "shell/ErrorTrap.h"
+#include "shell/Preferences.h"
+#include "shell/StatusLine.h"
+
+ReadingPaneEvents::ReadingPaneEvents(Browser &browser, PendingPdf &pendingPdf,
+                                     const Preferences &preferences, LocalFiles &files,
+                                     UrlDownloader &downloader, StatusLine &status, ErrorTrap &trap,
+                                     LocalPaths local)
+    : m_browser(browser)
+    , m_pendingPdf(pendingPdf)
+    , m_preferences(preferences)
+    , m_files(files)
+    , m_downloader(downloader)
+    , m_status(status)
+    , m_trap(trap)
+    , m_local(std::move(local))
+{
+}
+
+void ReadingPaneEvents::MainBrowser_NavigateComplete2()
+{
+    m_trap.trapErrors(QStringLiteral("MainBrowser_NavigateComplete2"), [this](ErrorLine &) {
+        const QString markup = m_browser.markup();
+        if (markup.contains(QStringLiteral("page cannot be"), Qt::CaseInsensitive)
+            || markup.contains(QStringLiteral("cannot find server"), Qt::CaseInsensitive)) {
+            if (m_files.exists(m_local.offlinePage()))
+                m_browser.Navigate(m_local.offlinePage());
+        } else if (pdfShownToSave(markup)) {
+            const QString target = ReportFiles::savedPdfPath(
+                m_preferences.PDFDownloadPath, m_pendingPdf.DateText, m_pendingPdf.FileName);
+            // The download is the only copy of the report the user keeps: it replaces an
+            // earlier file of the same name only once complete.
+            if (!target.isEmpty())
+                m_downloader.download(m_pendingPdf.Url, target);
+            m_pendingPdf.Url.clear();
+        }
+        m_status.DisplayStatus(StatusKeyword::Idle);
+    });
+}
+
+// The browser shows the PDF itself, past the access check, and the user wants it kept.
+bool ReadingPaneEvents::pdfShownToSave(const QString &markup) const
+{
+    return !m_pendingPdf.Url.isEmpty() && m_pendingPdf.Url == m_browser.LocationURL()
+        && !markup.contains(QStringLiteral("Access"), Qt::CaseInsensitive)
+        && m_preferences.ViewAsPDF && m_preferences.AutomaticDownloadPDF;
+}
