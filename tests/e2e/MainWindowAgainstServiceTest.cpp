@@ -10,16 +10,19 @@
 #include "mainwindow/MainCanvas.h"
 #include "mainwindow/StatusStrip.h"
 #include "platform/Platform.h"
+#include "platform/qt/BrowserCookieJar.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
-#include "FakeTokenComponents.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/Qv3TokenComponents.h"
 #include "platform/qt/SystemClock.h"
 #include "platform/qt/SystemProxyNetwork.h"
 #include "platform/qt/WebEngineBrowser.h"
+#include "qv3/ComponentRegistry.h"
+#include "qv3/TokenComponent.h"
 #include "shell/AccountStore.h"
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
@@ -31,12 +34,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <QWebEngineProfile>
 
 namespace {
 
@@ -62,6 +69,14 @@ protected:
         settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
                        QStringLiteral("Complete"));
         trap.attachWindow(&errorWindow);
+        // As the program does: downloads present the reading pane's cookies.
+        network.setCookieJar(
+            new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
+        // The token component as an installation leaves it: registered for the user.
+        std::string error;
+        ASSERT_TRUE(
+            qv3::ComponentRegistry().registerClass(qv3::TokenClassId, QV3_LIBRARY_PATH, error))
+            << error;
     }
 
     QTemporaryDir m_appFolder;
@@ -80,9 +95,9 @@ protected:
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader { network };
     NetworkHeaderRequestFactory headerRequests { network };
-    FakeTokenComponents tokens;
-    Platform platform { settings, credentials, messages,      clock, pump,
-                        instance, connection,  launcher,      files, specialFolders,
+    Qv3TokenComponents tokens;
+    Platform platform { settings, credentials, messages,       clock, pump,
+                        instance, connection,  launcher,       files, specialFolders,
                         tray,     downloader,  headerRequests, tokens };
     AppState state;
     StatusLine status { connection, messages };
@@ -119,6 +134,69 @@ TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
     EXPECT_TRUE(tray.shown);
     // The minimum size is in place once the first load has run.
     EXPECT_GE(main.minimumSize().width(), 600);
+}
+
+// The first report under the first day of the tree that lists reports, shown and unfolded.
+QTreeWidgetItem *firstReport(QTreeWidget &tree)
+{
+    for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
+        if ((*item)->parent() && (*item)->childCount() == 0) {
+            tree.expandItem((*item)->parent());
+            tree.scrollToItem(*item);
+            return *item;
+        }
+    }
+    return nullptr;
+}
+
+void clickOn(QTreeWidget &tree, QTreeWidgetItem *item)
+{
+    // The unfolded day lays its reports out in the next event round.
+    QTest::qWait(100);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree.visualItemRect(item).center());
+}
+
+// A subscriber opens a recent report as a page, then as a PDF that lands in the download folder
+// as the service serves it.
+TEST_F(MainWindowAgainstService, OpensAReportAsAPageAndAsASavedPdf)
+{
+    settings.write(QStringLiteral("User Settings"), QStringLiteral("Email Address"),
+                   QStringLiteral("demo@orvane.test"));
+    credentials.secrets.insert(QStringLiteral("Password"), QStringLiteral("orvane-demo"));
+    auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+    ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
+    OrvaneMain &main = windows.mainWindow();
+    main.load();
+    auto *recent = main.findChild<QTreeWidget *>(QStringLiteral("TViewRecent"));
+    ASSERT_TRUE(pump.waitUntil([&] { return recent->topLevelItemCount() > 2; }, 30000));
+    QTreeWidgetItem *report = firstReport(*recent);
+    ASSERT_NE(report, nullptr);
+
+    clickOn(*recent, report);
+    ASSERT_TRUE(pump.waitUntil(
+        [&] { return browser->LocationURL().contains(QStringLiteral("/reports/")); }, 30000));
+    const QJsonObject page = logEntries().back();
+    EXPECT_EQ(page.value(QStringLiteral("status")).toInt(), 200);
+    EXPECT_TRUE(page.value(QStringLiteral("path")).toString().endsWith(QStringLiteral(".asp")));
+
+    state.preferences.ViewAsPDF = true;
+    state.preferences.ViewAsHTML = false;
+    state.preferences.AutomaticDownloadPDF = true;
+    state.preferences.PDFDownloadPath = m_appFolder.filePath(QStringLiteral("downloads"));
+    clickOn(*recent, report);
+    const QString pdfPath = QUrl(state.pendingPdf.Url).path();
+    const QString saved = state.preferences.PDFDownloadPath + QStringLiteral("/[")
+        + state.pendingPdf.DateText + QStringLiteral("] ") + state.pendingPdf.FileName;
+    ASSERT_TRUE(pump.waitUntil([&] { return QFile::exists(saved); }, 30000)) << qPrintable(saved);
+
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto served = pdfThroughAccessCheck(pdfPath.toStdString());
+    ASSERT_TRUE(served);
+    EXPECT_EQ(file.readAll(), QByteArray::fromStdString(served->body));
+    EXPECT_TRUE(state.pendingPdf.Url.isEmpty());
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
 }
 
 int nodeCount(QTreeWidget &tree)
