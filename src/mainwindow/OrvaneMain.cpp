@@ -15,6 +15,7 @@
 #include "shell/SharedFlags.h"
 #include "shell/StatusLine.h"
 #include "shell/Twips.h"
+#include "shell/ui/NamedTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,14 +29,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-QTimer *makeTimer(QObject *owner, const char *name, int interval)
-{
-    auto *timer = new QTimer(owner);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    return timer;
-}
 
 } // namespace
 
@@ -103,10 +96,10 @@ OrvaneMain::OrvaneMain(SharedFlags &flags, const Preferences &preferences, TrayI
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
-    , m_timerLoadFiles(makeTimer(this, "TimerLoadFiles", 1))
-    , m_newVersionTimer(makeTimer(this, "NewVersionTimer", 5000))
-    , m_timer1(makeTimer(this, "Timer1", 30000))
-    , m_trayMenuDelay(makeTimer(this, "trayMenuDelay", QApplication::doubleClickInterval()))
+    , m_timerLoadFiles(namedTimer(this, "TimerLoadFiles", 1))
+    , m_newVersionTimer(namedTimer(this, "NewVersionTimer", 5000))
+    , m_timer1(namedTimer(this, "Timer1", 30000))
+    , m_trayMenuDelay(namedTimer(this, "trayMenuDelay", QApplication::doubleClickInterval()))
     , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree()))
     , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree()))
     , m_view(std::make_unique<View>(*this))
@@ -193,10 +186,9 @@ void OrvaneMain::connectMenus()
     connect(m.PDFDownloadDirectory, &QAction::triggered, this,
             [this] { m_commands->PDFDownloadDirectory(); });
     // A click on a node reaches the logic once per click, also on the node already selected.
-    connect(m_canvas->recentTree(), &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) {
-                m_commands->TViewRecent_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));
-            });
+    connect(m_canvas->recentTree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        m_commands->TViewRecent_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));
+    });
     connect(m_canvas->archiveTree(), &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) {
                 m_commands->TViewArchive_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));

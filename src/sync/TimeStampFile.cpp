@@ -1,6 +1,7 @@
 #include "sync/TimeStampFile.h"
 
 #include "platform/LocalFiles.h"
+#include "shell/StateFileLine.h"
 
 TimeStampFile::TimeStampFile(LocalFiles &files, QString path)
     : m_files(files)
@@ -23,13 +24,7 @@ QString TimeStampFile::read() const
     const std::optional<QByteArray> content = m_files.read(m_path);
     if (!content)
         return QString();
-    QByteArray line = *content;
-    const qsizetype end = line.indexOf('\n');
-    if (end >= 0)
-        line.truncate(end);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return QString::fromLatin1(line);
+    return stateFileLine(*content);
 }
 
 bool TimeStampFile::write(const QString &stamp)

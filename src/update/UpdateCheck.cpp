@@ -11,6 +11,7 @@
 #include "shell/RuntimeError.h"
 #include "shell/SettingsKeys.h"
 #include "shell/SharedFlags.h"
+#include "shell/StateFileLine.h"
 #include "shell/StatusLine.h"
 #include "shell/ValueText.h"
 #include "sync/ServerTimeStamp.h"
@@ -23,18 +24,6 @@
 namespace {
 
 constexpr int pathFileAccessError = 75;
-
-// The first line of a small state file, without its line end; empty when there is none.
-QString firstLine(const QByteArray &content)
-{
-    QString line = QString::fromLatin1(content);
-    const qsizetype end = line.indexOf(QLatin1Char('\n'));
-    if (end >= 0)
-        line.truncate(end);
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    return line;
-}
 
 } // namespace
 
@@ -72,7 +61,8 @@ void UpdateCheck::CheckNewerVersion()
         if (!m_services.files.exists(stampFile)
             && !m_services.files.write(stampFile, QByteArrayLiteral("\r\n")))
             throw RuntimeError(pathFileAccessError);
-        const QString stored = firstLine(m_services.files.read(stampFile).value_or(QByteArray()));
+        const QString stored
+            = stateFileLine(m_services.files.read(stampFile).value_or(QByteArray()));
         const QString fresh = m_services.probe.GetTimeStamp(m_addresses.versionFile());
         if (m_flags.ProgramEnding)
             return;

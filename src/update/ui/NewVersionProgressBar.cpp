@@ -4,6 +4,7 @@
 #include "platform/qt/DiskDownloadFile.h"
 #include "platform/qt/SocketTcpConnection.h"
 #include "shell/Twips.h"
+#include "shell/ui/NamedTimer.h"
 #include "update/InstallerDownload.h"
 
 #include <QLabel>
@@ -28,14 +29,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x,
     label->setFont(font);
     label->setMinimumWidth(twips(value ? 1700 : 2200));
     return label;
-}
-
-QTimer *makeTimer(QObject *owner, const char *name, int interval)
-{
-    auto *timer = new QTimer(owner);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    return timer;
 }
 
 } // namespace
@@ -95,10 +88,10 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     cancel->setObjectName(QStringLiteral("CancelButton"));
     cancel->setGeometry(twips(2970), twips(2295), twips(915), twips(375));
 
-    m_tmrBeginDownload = makeTimer(this, "tmrBeginDownload", 1000);
+    m_tmrBeginDownload = namedTimer(this, "tmrBeginDownload", 1000);
     m_tmrBeginDownload->setSingleShot(true);
-    m_tmrUpdateProgress = makeTimer(this, "tmrUpdateProgress", 1);
-    m_tmrTimeLeft = makeTimer(this, "tmrTimeLeft", 1000);
+    m_tmrUpdateProgress = namedTimer(this, "tmrUpdateProgress", 1);
+    m_tmrTimeLeft = namedTimer(this, "tmrTimeLeft", 1000);
 
     m_logic = std::make_unique<InstallerDownload>(
         flags, preferences, paths,
