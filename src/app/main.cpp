@@ -152,6 +152,7 @@ int main(int argc, char **argv)
     OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl), instance, messages,
                       launcher, accounts, trap, [&] {
                           auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+        mainBrowser->setDocumentDownloader(&downloader);
                           windows = std::make_unique<ProgramWindows>(
                               state, platform, status, trap, accounts, *mainBrowser, mainBrowser);
                           windows->mainWindow().load();

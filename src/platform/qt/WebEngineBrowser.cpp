@@ -1,11 +1,14 @@
 #include "platform/qt/WebEngineBrowser.h"
 
+#include "platform/UrlDownloader.h"
 #include "platform/qt/BrowserErrorPage.h"
+#include "platform/qt/PdfPrinting.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -60,6 +63,11 @@ void WebEngineBrowser::print()
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_choosePrinter(*printer, this))
         return;
+    if (m_documents && url().path().endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        if (!printShownPdf(*printer))
+            tellPrintFailed();
+        return;
+    }
     m_printer = std::move(printer);
     QWebEngineView::print(m_printer.get());
 }
@@ -127,7 +135,20 @@ void WebEngineBrowser::onPrintFinished(bool printed)
 {
     m_printer.reset();
     if (!printed)
-        QMessageBox::warning(window(), QStringLiteral("Orvane"),
-                             QStringLiteral("The report could not be printed. Please check that "
-                                            "the printer is ready and try again."));
+        tellPrintFailed();
+}
+
+bool WebEngineBrowser::printShownPdf(QPrinter &printer)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    return folder.isValid() && m_documents->download(url().toString(), file)
+        && printPdfFile(file, printer);
+}
+
+void WebEngineBrowser::tellPrintFailed()
+{
+    QMessageBox::warning(window(), QStringLiteral("Orvane"),
+                         QStringLiteral("The report could not be printed. Please check that the "
+                                        "printer is ready and try again."));
 }

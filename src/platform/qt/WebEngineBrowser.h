@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPrinter;
+class UrlDownloader;
 class QWebEngineLoadingInfo;
 
 // The embedded browser over a web engine view; it is the widget its window places. PDFs show
@@ -35,13 +36,21 @@ public:
     QString LocationURL() const override;
     void setNavigateCompleteHandler(NavigateCompleteHandler handler) override;
 
+    // Where a shown PDF is fetched from to print its own pages rather than the viewer's; without
+    // it a PDF prints as the engine shows it.
+    void setDocumentDownloader(UrlDownloader *documents) { m_documents = documents; }
+
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void onUrlChanged();
     void completeNavigation();
     void onPrintFinished(bool printed);
 
+    bool printShownPdf(QPrinter &printer);
+    void tellPrintFailed();
+
     PrinterChoice m_choosePrinter;
+    UrlDownloader *m_documents = nullptr;
     NavigateCompleteHandler m_onNavigateComplete;
     // Alive from the start of a print until the engine has finished with it.
     std::unique_ptr<QPrinter> m_printer;
