@@ -31,6 +31,8 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_firstLoad(state.flags, ServiceAddresses(state.serviceBaseUrl),
                   LocalPaths(state.applicationFolder), platform.files, accounts, m_folders, m_probe,
                   platform.downloader, m_trees, trap, window.view)
+    , m_oldVersion(QStringLiteral(ORVANE_OLD_INSTALL_FOLDER), platform.files, platform.messages,
+                   platform.launcher, platform.pump, status, trap)
     , m_newReports(state.flags, state.preferences, ServiceAddresses(state.serviceBaseUrl),
                    LocalPaths(state.applicationFolder), platform.files, m_probe,
                    platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
@@ -83,7 +85,7 @@ void OrvaneSession::PDFDownloadDirectory()
 bool OrvaneSession::Form_Load()
 {
     MainFormLoad::Steps steps;
-    steps.checkForOldVersion = CheckForOldVersion;
+    steps.checkForOldVersion = [this] { m_oldVersion.CheckForOldVersion(); };
     steps.showBeforeRegisterModal = [this] { m_dialogs.showBeforeRegisterModal(); };
     steps.askForPassword = [this] { m_dialogs.showUserSettings(); };
     MainFormLoad load(m_state, m_platform.settings, m_platform.instance, m_platform.connection,

@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindowParts.h"
 #include "shell/FolderHelpers.h"
 #include "sync/FirstLoad.h"
+#include "update/OldVersionCheck.h"
 #include "sync/NewReportCheck.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/UpdateCheck.h"
@@ -69,6 +70,7 @@ private:
     FolderHelpers m_folders;
     TimeStampProbe m_probe;
     FirstLoad m_firstLoad;
+    OldVersionCheck m_oldVersion;
     NewReportCheck m_newReports;
     Browser &m_browser;
     TokenRegistration m_tokenRegistration;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The program's local files. Writes replace a file whole and only once the new content is
@@ -27,6 +28,9 @@ public:
     // The same for a secret, such as a key: only the user may read or change the file.
     virtual bool writePrivate(const QString &path, const QByteArray &content) = 0;
     virtual bool remove(const QString &path) = 0;
+    // The names of the files in the folder that are neither hidden nor folders, in the order the
+    // file system gives them; none when the folder is missing.
+    virtual QStringList fileNames(const QString &folder) const = 0;
     // Creates the folder and any missing parents.
     virtual bool createFolder(const QString &path) = 0;
 };

@@ -38,6 +38,15 @@ public:
         privateFiles.insert(path);
         return write(path, content);
     }
+    QStringList fileNames(const QString &folder) const override
+    {
+        QStringList names;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (it.key().section(QLatin1Char('/'), 0, -2) == folder)
+                names << it.key().section(QLatin1Char('/'), -1);
+        }
+        return names;
+    }
     bool remove(const QString &path) override { return files.remove(path) > 0; }
     bool createFolder(const QString &path) override
     {

@@ -74,6 +74,11 @@ bool DiskFiles::writePrivate(const QString &path, const QByteArray &content)
         && file.write(content) == content.size() && file.commit();
 }
 
+QStringList DiskFiles::fileNames(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+}
+
 bool DiskFiles::remove(const QString &path)
 {
     return QFile::remove(path);

@@ -12,6 +12,7 @@ public:
     std::optional<QByteArray> read(const QString &path, qint64 limit) const override;
     bool write(const QString &path, const QByteArray &content) override;
     bool writePrivate(const QString &path, const QByteArray &content) override;
+    QStringList fileNames(const QString &folder) const override;
     bool remove(const QString &path) override;
     bool createFolder(const QString &path) override;
 };
