@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -408,9 +409,13 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
     }
     MainFormUnload unload(m_flags, m_messages, m_trap, *m_view);
     event->setAccepted(unload.run());
-    // Once the main window has gone, the program ends with its last window.
-    if (event->isAccepted() && !m_endingNow)
-        QApplication::setQuitOnLastWindowClosed(true);
+    if (!event->isAccepted() || m_endingNow)
+        return;
+    // The dialogs over the main window go with it; a dialog still saving refuses and ends the
+    // program once it has closed. Then the program ends with its last window.
+    for (QDialog *dialog : findChildren<QDialog *>())
+        dialog->close();
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void OrvaneMain::closeFromMenu()

@@ -179,6 +179,23 @@ TEST(OrvaneMain, TraySwitchUserWaitsForAnUpdateDownload)
                              "download has been completed."));
 }
 
+// After a downloaded update the main window closes for good; the account settings, asked for at
+// the start, must not keep the program running behind it.
+TEST(OrvaneMain, ClosingForAnUpdateClosesTheAccountSettingsToo)
+{
+    MainFixture f;
+    f.storeAccount();
+    f.window().load();
+    f.action("User")->trigger();
+    auto *settings = f.window().findChild<QDialog *>("UserSettings");
+    ASSERT_TRUE(settings && settings->isVisible());
+
+    f.window().flags().UpgradeInstall = true;
+    EXPECT_TRUE(f.window().close());
+
+    EXPECT_FALSE(settings->isVisible());
+}
+
 TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
 {
     MainFixture f;
