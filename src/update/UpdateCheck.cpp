@@ -46,6 +46,7 @@ void UpdateCheck::NewVersionTimer_Timer()
     if (m_checking)
         return;
     m_checking = true;
+    m_preferences.NewVersionUpgrade = upgradePending();
     if (m_preferences.NewVersionUpgrade)
         BeginDownloadProcess();
     else
@@ -147,6 +148,18 @@ void UpdateCheck::waitForCatalogue()
     while (m_flags.CatalogueBusy && !m_flags.ProgramEnding)
         m_services.pump.waitUntil(
             [this] { return !m_flags.CatalogueBusy || m_flags.ProgramEnding; }, 1000);
+}
+
+// A declined upgrade is remembered across starts: the store says whether one is pending. A value
+// that is no Boolean is reported and counts as none.
+bool UpdateCheck::upgradePending()
+{
+    return m_services.trap.trapErrors(
+        QStringLiteral("CheckNewerVersion_Error"), [this](ErrorLine &) {
+            const SettingKey &key = SettingsKeys::NewVersionUpgrade;
+            return ValueText::toBool(
+                m_services.settings.read(key.sectionName(), key.keyName(), key.defaultText()));
+        });
 }
 
 void UpdateCheck::writeUpgradePending(bool pending)

@@ -45,6 +45,7 @@ public:
 
 private:
     void waitForCatalogue();
+    bool upgradePending();
     void writeUpgradePending(bool pending);
 
     SharedFlags &m_flags;
