@@ -108,11 +108,6 @@ LocalPaths::LocalPaths(QString applicationFolder)
 {
 }
 
-QString LocalPaths::folder() const
-{
-    return m_folder;
-}
-
 QString LocalPaths::monitorCopy(const QString &name) const
 {
     return m_folder + QLatin1Char('/') + name;

@@ -60,7 +60,6 @@ class LocalPaths
 public:
     explicit LocalPaths(QString applicationFolder);
 
-    QString folder() const;
     // The local copy of one of MonitorFileNames.
     QString monitorCopy(const QString &name) const;
     QString timeStampFile() const;

@@ -143,19 +143,9 @@ void OptionsLogic::reloadPreferences()
 
 void OptionsLogic::reset(OptionsControls &c)
 {
-    const Preferences defaults = PreferencesStore::firstRunDefaults(m_applicationFolder);
-    Preferences &p = m_preferences;
-    p.RunInTaskbarMinimized = defaults.RunInTaskbarMinimized;
-    p.MinimizeOnStartUp = defaults.MinimizeOnStartUp;
-    p.FullScreenOnStartUp = defaults.FullScreenOnStartUp;
-    p.ViewAsPDF = defaults.ViewAsPDF;
-    p.ViewAsHTML = defaults.ViewAsHTML;
-    p.DelayTime = defaults.DelayTime;
-    p.PDFDownloadPath = defaults.PDFDownloadPath;
+    PreferencesStore::applyFirstRunDefaults(m_preferences, m_applicationFolder);
     m_folders.ResolveArticlesFolder();
-    p.PlayNewReportSound = defaults.PlayNewReportSound;
-    p.DisplayNewReportPopUp = defaults.DisplayNewReportPopUp;
-    p.AutomaticDownloadPDF = defaults.AutomaticDownloadPDF;
+    const Preferences &p = m_preferences;
 
     c.ChkRunInTaskWhenMini = p.RunInTaskbarMinimized;
     c.ChkPlayNewReportSound = p.PlayNewReportSound;

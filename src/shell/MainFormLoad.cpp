@@ -73,13 +73,8 @@ bool MainFormLoad::run()
 
 void MainFormLoad::firstRun()
 {
-    const Preferences defaults = PreferencesStore::firstRunDefaults(m_state.applicationFolder);
-    const QString nextCheck = m_state.preferences.NextCheckTime;
-    const bool upgrade = m_state.preferences.NewVersionUpgrade;
-    m_state.preferences = defaults;
-    m_state.preferences.NextCheckTime = nextCheck;
-    m_state.preferences.NewVersionUpgrade = upgrade;
-    PreferencesStore(m_settings).writeFirstRun(defaults);
+    PreferencesStore::applyFirstRunDefaults(m_state.preferences, m_state.applicationFolder);
+    PreferencesStore(m_settings).writeFirstRun(m_state.preferences);
     m_state.flags.FirstRunDialogOpen = true;
     m_steps.showBeforeRegisterModal();
     m_state.flags.FirstRunDialogOpen = false;

@@ -47,6 +47,16 @@ Preferences PreferencesStore::firstRunDefaults(const QString &applicationFolder)
     return p;
 }
 
+void PreferencesStore::applyFirstRunDefaults(Preferences &preferences,
+                                             const QString &applicationFolder)
+{
+    const QString nextCheck = preferences.NextCheckTime;
+    const bool upgrade = preferences.NewVersionUpgrade;
+    preferences = firstRunDefaults(applicationFolder);
+    preferences.NextCheckTime = nextCheck;
+    preferences.NewVersionUpgrade = upgrade;
+}
+
 void PreferencesStore::writeFirstRun(const Preferences &p)
 {
     const auto put = [this](const SettingKey &key, const QString &value) {

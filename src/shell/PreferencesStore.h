@@ -12,6 +12,9 @@ public:
 
     // The values a first run starts with: the defaults of the key table.
     static Preferences firstRunDefaults(const QString &applicationFolder);
+    // Puts those values into `preferences`, all but the next check's time and the pending
+    // upgrade, which are the program's own rather than the user's choices.
+    static void applyFirstRunDefaults(Preferences &preferences, const QString &applicationFolder);
 
     // Writes the first-run values, Booleans as "True"/"False", in the store's order; fails when
     // the store cannot keep them.

@@ -18,7 +18,7 @@ const QString service = QStringLiteral("http://127.0.0.1:8750");
 const QString folder = QStringLiteral("/opt/orvane");
 const QString stamp = QStringLiteral("Sun, 13 Dec 2026 09:00:00 GMT");
 
-struct FirstLoadFixture : ShellFixture
+struct FirstLoadFixture : TreesFixture
 {
     FirstLoadFixture()
     {
@@ -55,17 +55,6 @@ struct FirstLoadFixture : ShellFixture
     FakeHeaderRequestFactory requests;
     TimeStampProbe probe { requests, fake.pump, fake.clock };
     FakeUrlDownloader downloader { fake.files };
-    MemoryTreeSink recent;
-    MemoryTreeSink archive;
-    CatalogueTrees trees { state.reportKinds,
-                           LocalPaths(state.applicationFolder),
-                           fake.files,
-                           fake.pump,
-                           status,
-                           trap,
-                           statusView,
-                           recent,
-                           archive };
     FolderHelpers folders { state.SystemFolder,  state.preferences.PDFDownloadPath,
                             fake.files,          fake.messages,
                             fake.specialFolders, trap };
