@@ -158,7 +158,7 @@ void AdminRoutes::armFault(const httplib::Request &request, httplib::Response &r
     const auto interval = boundedNumber(*fields, "interval_ms", 200, 10, 5000);
     if (!mode || !times || !interval) {
         failure(response, 400,
-                QStringLiteral("mode is 404, 500, drop, drip or off; times is a "
+                QStringLiteral("mode is 404, 500, drop, drip, tamper or off; times is a "
                                "count (0 until cleared); interval_ms is 10 to "
                                "5000."));
         return;

@@ -105,7 +105,8 @@ bool DemoService::start(QString &error)
         : m_options.publicUrl;
 
     m_version = std::make_unique<VersionChannel>(
-        m_options.offeredVersion, m_baseUrl + QLatin1String(MonitorRoutes::InstallerPath));
+        m_options.offeredVersion, m_baseUrl + QLatin1String(MonitorRoutes::InstallerPath),
+        m_options.installerSize);
     m_files = std::make_unique<MonitorFiles>(*m_catalogue, *m_version, m_options.dataFolder);
     installHandlers();
 

@@ -16,6 +16,8 @@ std::optional<FaultInjector::Mode> FaultInjector::modeFromName(const std::string
         return Mode::Drop;
     if (name == "drip")
         return Mode::Drip;
+    if (name == "tamper")
+        return Mode::Tamper;
     return std::nullopt;
 }
 
@@ -37,7 +39,8 @@ std::optional<FaultInjector::Fault> FaultInjector::take(const std::string &path,
     const auto found = m_faults.find(path);
     if (found == m_faults.end())
         return std::nullopt;
-    const bool isBodyFault = found->second.mode == Mode::Drop || found->second.mode == Mode::Drip;
+    const bool isBodyFault = found->second.mode != Mode::NotFound
+        && found->second.mode != Mode::ServerError;
     if (isBodyFault != bodyFault)
         return std::nullopt;
     const Fault fault = found->second;
@@ -69,6 +72,11 @@ void FaultInjector::applyBodyFault(const httplib::Request &request, httplib::Res
     const auto fault = take(request.path, true);
     if (!fault)
         return;
+    if (fault->mode == Mode::Tamper) {
+        // Same length and type: only a digest of the body can tell.
+        response.body[response.body.size() / 2] ^= 0x20;
+        return;
+    }
     auto body = std::make_shared<std::string>(std::move(response.body));
     response.body.clear();
     const std::string contentType = response.get_header_value("Content-Type");

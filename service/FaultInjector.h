@@ -9,11 +9,12 @@
 #include <string>
 
 // Faults armed for one address at a time, for fault tests of the client: answer 404, answer 500,
-// drop the connection in the middle of the body, or send the body in slow slices.
+// drop the connection in the middle of the body, send the body in slow slices, or change one
+// byte of it and nothing else.
 class FaultInjector
 {
 public:
-    enum class Mode { NotFound, ServerError, Drop, Drip };
+    enum class Mode { NotFound, ServerError, Drop, Drip, Tamper };
 
     static std::optional<Mode> modeFromName(const std::string &name);
 

@@ -20,6 +20,9 @@ struct ServiceOptions
     QString stateFolder;
     // The version of Orvane offered in the version file.
     QString offeredVersion = QStringLiteral("1.10.1001");
+    // The installer's size in bytes: its script is padded with comment lines up to this size.
+    // Smaller sizes give the bare script.
+    qint64 installerSize = 0;
     // Scheme, host and port by which clients reach the service: the installer address, the
     // address that the PDF access check sends clients on to, and the one web origin that the
     // admin addresses accept. Empty means http://<bind address>:<port>, with 127.0.0.1 for an

@@ -3,8 +3,30 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
-VersionChannel::VersionChannel(const QString &version, const QString &installerUrl)
+#include <algorithm>
+
+namespace {
+
+// Fills the script up to size with comment lines, which the shell never reaches after its exit.
+void pad(QByteArray &script, qint64 size)
+{
+    if (size <= script.size())
+        return;
+    const qint64 padding = size - script.size();
+    script.reserve(size);
+    QByteArray line(1024, '#');
+    line.back() = '\n';
+    for (qint64 left = padding; left > 0; left -= line.size())
+        script.append(line.constData(), std::min<qint64>(left, line.size()));
+    script.back() = '\n';
+}
+
+} // namespace
+
+VersionChannel::VersionChannel(const QString &version, const QString &installerUrl,
+                               qint64 installerSize)
     : m_installerUrl(installerUrl)
+    , m_installerSize(installerSize)
     , m_version(version)
 {
     build();
@@ -59,7 +81,9 @@ void VersionChannel::build()
                   "# Orvane " + version + " update, as the demo service offers it.\n"
                   "# It installs nothing: it records that it ran in a marker file beside itself.\n"
                   "printf 'Orvane update %s ran at %s\\n' '" + version
-        + "' \"$(date -u +%Y-%m-%dT%H:%M:%SZ)\" > \"$0.ran\"\n";
+        + "' \"$(date -u +%Y-%m-%dT%H:%M:%SZ)\" > \"$0.ran\"\n"
+          "exit 0\n";
+    pad(m_installer, m_installerSize);
     const QByteArray digest
         = QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
     replaceContent(m_versionFile, version + "||" + m_installerUrl.toLatin1() + "||" + digest + "\r\n");

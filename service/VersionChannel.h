@@ -13,7 +13,8 @@
 class VersionChannel
 {
 public:
-    VersionChannel(const QString &version, const QString &installerUrl);
+    // installerSize, when larger than the script, pads the installer to that many bytes.
+    VersionChannel(const QString &version, const QString &installerUrl, qint64 installerSize = 0);
 
     // Digits separated by dots, e.g. "1.10.1001".
     static bool isValidVersion(const QString &version);
@@ -31,6 +32,7 @@ private:
 
     std::mutex m_mutex;
     const QString m_installerUrl;
+    const qint64 m_installerSize;
     QString m_version;
     QByteArray m_installer;
     ServedFile m_versionFile;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The program refuses larger installers.
+constexpr qint64 MaxInstallerSize = qint64(1) << 30;
+
 bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
 {
     QCommandLineParser parser;
@@ -50,16 +53,25 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
                                                       "installer address and the PDF access "
                                                       "check's redirect."),
                                        QStringLiteral("URL"));
-    parser.addOptions({ port, bind, data, log, publish, key, state, version, publicUrl });
+    const QCommandLineOption installerSize(QStringLiteral("installer-size"),
+                                           QStringLiteral("Pad the offered installer to BYTES "
+                                                          "(for download benchmarks)."),
+                                           QStringLiteral("BYTES"), QStringLiteral("0"));
+    parser.addOptions(
+        { port, bind, data, log, publish, key, state, version, publicUrl, installerSize });
     parser.process(app);
 
     bool portOk = false;
     bool publishOk = false;
     options.port = parser.value(port).toInt(&portOk);
     options.publishEverySeconds = parser.value(publish).toInt(&publishOk);
+    bool sizeOk = false;
+    options.installerSize = parser.value(installerSize).toLongLong(&sizeOk);
     if (!portOk || options.port < 0 || options.port > 65535 || !publishOk
-        || options.publishEverySeconds < 0) {
-        error = QStringLiteral("--port takes 0 to 65535 and --publish-every a number of seconds");
+        || options.publishEverySeconds < 0 || !sizeOk || options.installerSize < 0
+        || options.installerSize > MaxInstallerSize) {
+        error = QStringLiteral("--port takes 0 to 65535, --publish-every a number of seconds and "
+                               "--installer-size up to 1 GiB");
         return false;
     }
     options.bindAddress = parser.value(bind);

@@ -1,110 +1,20 @@
-#include "../service/ServiceFixture.h"
-#include "CountingErrorWindow.h"
-#include "FakeInstanceLock.h"
-#include "FakeMessageBox.h"
-#include "FakeSpecialFolders.h"
-#include "FakeTrayIcon.h"
-#include "MemoryCredentialStore.h"
-#include "QuickPump.h"
+#include "MainWindowAgainstService.h"
 #include "app/ui/ProgramWindows.h"
-#include "mainwindow/MainCanvas.h"
-#include "mainwindow/StatusStrip.h"
-#include "platform/Platform.h"
-#include "platform/qt/BrowserCookieJar.h"
-#include "platform/qt/DesktopProcessLauncher.h"
-#include "platform/qt/DiskFiles.h"
-#include "platform/qt/NetworkConnectionState.h"
-#include "platform/qt/NetworkHeaderRequestFactory.h"
-#include "platform/qt/NetworkUrlDownloader.h"
-#include "platform/qt/QtSettingsStore.h"
-#include "platform/qt/Qv3TokenComponents.h"
-#include "platform/qt/SystemClock.h"
-#include "platform/qt/SystemProxyNetwork.h"
 #include "platform/qt/WebEngineBrowser.h"
-#include "qv3/ComponentRegistry.h"
-#include "qv3/TokenComponent.h"
-#include "shell/AccountStore.h"
-#include "shell/AppState.h"
-#include "shell/ErrorTrap.h"
 #include "shell/NextCheckTime.h"
-#include "shell/StatusLine.h"
 #include "sync/ui/MSNPopup.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
-#include <QWebEngineProfile>
 
 namespace {
-
-// The real main window, with the real browser, files and network, against a live demo
-// service. Only what would need a person (message boxes, the keychain, the tray) is faked.
-class MainWindowAgainstService : public ServiceFixture
-{
-protected:
-    void SetUp() override
-    {
-        ServiceFixture::SetUp();
-        ASSERT_TRUE(m_appFolder.isValid());
-        QDir().mkpath(m_appFolder.filePath(QStringLiteral("local")));
-        QFile page(m_appFolder.filePath(QStringLiteral("local/online.html")));
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write("<html><body>Start page</body></html>");
-        page.close();
-        // Which start page shows depends on this machine's connection.
-        QFile::copy(page.fileName(), m_appFolder.filePath(QStringLiteral("local/offline.html")));
-
-        state.applicationFolder = m_appFolder.path();
-        state.serviceBaseUrl = QString::fromStdString(baseUrl());
-        settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
-                       QStringLiteral("Complete"));
-        trap.attachWindow(&errorWindow);
-        // As the program does: downloads present the reading pane's cookies.
-        network.setCookieJar(
-            new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
-        // The token component as an installation leaves it: registered for the user.
-        std::string error;
-        ASSERT_TRUE(
-            qv3::ComponentRegistry().registerClass(qv3::TokenClassId, QV3_LIBRARY_PATH, error))
-            << error;
-    }
-
-    QTemporaryDir m_appFolder;
-    QTemporaryDir m_settingsFolder;
-    QtSettingsStore settings { m_settingsFolder.filePath(QStringLiteral("Orvane.conf")) };
-    MemoryCredentialStore credentials;
-    FakeMessageBox messages;
-    SystemClock clock;
-    QuickPump pump;
-    FakeInstanceLock instance;
-    NetworkConnectionState connection;
-    DesktopProcessLauncher launcher;
-    DiskFiles files;
-    FakeSpecialFolders specialFolders;
-    FakeTrayIcon tray;
-    SystemProxyNetwork network;
-    NetworkUrlDownloader downloader { network };
-    NetworkHeaderRequestFactory headerRequests { network };
-    Qv3TokenComponents tokens;
-    Platform platform { settings, credentials, messages,       clock, pump,
-                        instance, connection,  launcher,       files, specialFolders,
-                        tray,     downloader,  headerRequests, tokens };
-    AppState state;
-    StatusLine status { connection, messages };
-    ErrorTrap trap { state.lastError, status };
-    CountingErrorWindow errorWindow;
-    AccountStore accounts { settings, credentials, messages, trap };
-};
 
 TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
 {

@@ -9,7 +9,29 @@
 
 namespace {
 
-using InstallerDownload = ServiceFixture;
+class InstallerDownload : public ServiceFixture
+{
+protected:
+    // Saves the installer as the program does, runs it, and gives the marker it left.
+    QByteArray markerOfRun(const std::string &installer)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("Updates/OrvaneUpdate.exe"));
+        QDir().mkpath(m_folder.filePath(QStringLiteral("Updates")));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(installer.data(), static_cast<qint64>(installer.size()));
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        file.close();
+
+        QProcess run;
+        run.start(path, {});
+        run.waitForFinished(10000);
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile marker(path + QStringLiteral(".ran"));
+        marker.open(QIODevice::ReadOnly);
+        return marker.readAll();
+    }
+};
 
 // The request the update downloader sends, byte for byte.
 std::string downloaderRequest(int port)
@@ -52,21 +74,37 @@ TEST_F(InstallerDownload, PublishedVersionComesWithAnInstallerThatRecordsItRan)
 
     const std::string answer = rawExchange("127.0.0.1", port(), downloaderRequest(port())).received;
     const std::string installer = answer.substr(answer.find("\r\n\r\n") + 4);
-    const QString path = m_folder.filePath(QStringLiteral("Updates/OrvaneUpdate.exe"));
-    QDir().mkpath(m_folder.filePath(QStringLiteral("Updates")));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(installer.data(), static_cast<qint64>(installer.size()));
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    file.close();
+    EXPECT_TRUE(markerOfRun(installer).startsWith("Orvane update 1.10.1002 ran at "));
+}
 
-    QProcess run;
-    run.start(path, {});
-    ASSERT_TRUE(run.waitForFinished(10000));
-    EXPECT_EQ(run.exitCode(), 0);
-    QFile marker(path + QStringLiteral(".ran"));
-    ASSERT_TRUE(marker.open(QIODevice::ReadOnly)) << "the installer leaves its marker";
-    EXPECT_TRUE(marker.readAll().startsWith("Orvane update 1.10.1002 ran at "));
+// For the download benchmark: the installer padded to a given size is still the same program,
+// and the version file names the padded installer's digest.
+TEST_F(InstallerDownload, PaddedInstallerHasTheAskedSizeAndStillRuns)
+{
+    ServiceOptions options = defaultOptions();
+    options.installerSize = 1024 * 1024 + 3;
+    restart(options);
+    const std::string installer = bodyOf(get("/download/OrvaneUpdate.exe"));
+    ASSERT_EQ(installer.size(), std::size_t(options.installerSize));
+    const QString version = QString::fromStdString(bodyOf(get("/monitor/version.txt"))).trimmed();
+    EXPECT_EQ(QCryptographicHash::hash(QByteArray::fromStdString(installer),
+                                       QCryptographicHash::Sha256)
+                  .toHex(),
+              version.section(QStringLiteral("||"), 2, 2).toLatin1());
+
+    EXPECT_TRUE(markerOfRun(installer).startsWith("Orvane update 1.10.1001 ran at "));
+}
+
+// A tampered answer keeps its length and type; only the digest tells.
+TEST_F(InstallerDownload, TamperedInstallerKeepsItsLengthButNotItsDigest)
+{
+    const std::string installer = bodyOf(get("/download/OrvaneUpdate.exe"));
+    ASSERT_EQ(adminPost("/admin/fault?path=/download/OrvaneUpdate.exe&mode=tamper&times=1")->status,
+              200);
+    const std::string tampered = bodyOf(get("/download/OrvaneUpdate.exe"));
+    EXPECT_EQ(tampered.size(), installer.size());
+    EXPECT_NE(tampered, installer);
+    EXPECT_EQ(bodyOf(get("/download/OrvaneUpdate.exe")), installer) << "armed once";
 }
 
 TEST_F(InstallerDownload, MissingFileIsA404TheDownloaderRecognises)
