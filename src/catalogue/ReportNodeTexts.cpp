@@ -34,4 +34,11 @@ ReportTreeNode yearNode(const CatalogueDay &day)
     return {day.YearPart, ImgNode::BlueFolder, {}};
 }
 
+QString spokenText(const ReportTreeNode &node, const QString &parentText)
+{
+    if (node.ImageKey != ImgNode::Note || parentText.isEmpty())
+        return node.Text;
+    return node.Text + QStringLiteral(", ") + parentText;
+}
+
 } // namespace ReportNodeTexts

@@ -24,4 +24,8 @@ ReportTreeNode dayNode(const CatalogueDay &day, const QLocale &locale);
 ReportTreeNode monthNode(const CatalogueDay &day, const QLocale &locale);
 ReportTreeNode yearNode(const CatalogueDay &day);
 
+// What a screen reader reads for a node: a report with the day it sits under, since the same
+// title comes back under every day; any other node as shown.
+QString spokenText(const ReportTreeNode &node, const QString &parentText);
+
 } // namespace ReportNodeTexts

@@ -24,10 +24,16 @@ constexpr int frameDown = 865;
 
 constexpr int bannerHeight = 2065;
 
-QTreeWidget *reportTree(const QString &name, QWidget *parent)
+// The captions of the trees' title bars, which also name the trees to a screen reader.
+const QString recentTitle = QStringLiteral("Recent Reports");
+const QString archiveTitle = QStringLiteral("Archives");
+const QString readerTitle = QStringLiteral("Reader");
+
+QTreeWidget *reportTree(const QString &name, const QString &title, QWidget *parent)
 {
     auto *tree = new QTreeWidget(parent);
     tree->setObjectName(name);
+    tree->setAccessibleName(title);
     tree->setHeaderHidden(true);
     tree->setFrameShape(QFrame::NoFrame);
     return tree;
@@ -37,8 +43,8 @@ QTreeWidget *reportTree(const QString &name, QWidget *parent)
 
 MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
     : QWidget(parent)
-    , m_recent(reportTree(QStringLiteral("TViewRecent"), this))
-    , m_archive(reportTree(QStringLiteral("TViewArchive"), this))
+    , m_recent(reportTree(QStringLiteral("TViewRecent"), recentTitle, this))
+    , m_archive(reportTree(QStringLiteral("TViewArchive"), archiveTitle, this))
     , m_print(new PictureButton(PictureButton::Glyph::Print,
                                 QStringLiteral("MainBrowserPrintButton"),
                                 QStringLiteral("Print this report"), this))
@@ -57,19 +63,19 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
     const int bottom = int(Kind::Bottom);
 
     piece(L::PTopLeftRecentReportsMenu, left);
-    piece(L::PTopRecentReportsMenu, title, QStringLiteral("Recent Reports"));
+    piece(L::PTopRecentReportsMenu, title, recentTitle);
     piece(L::PTopRightRecentReportsMenu, right);
     piece(L::PLeftRecentReportsMenu, side);
     piece(L::PRightRecentReportsMenu, side);
     piece(L::PBottomRecentReportsMenu, bottom);
     piece(L::PTopLeftArchiveReportsMenu, left);
-    piece(L::PTopArchiveReportsMenu, title, QStringLiteral("Archives"));
+    piece(L::PTopArchiveReportsMenu, title, archiveTitle);
     piece(L::PTopRightArchiveReportsMenu, right);
     piece(L::PLeftArchiveReportsMenu, side);
     piece(L::PRightArchiveReportsMenu, side);
     piece(L::PBottomArchiveReportsMenu, bottom);
     piece(L::PTopLeftMainBrowser, left);
-    piece(L::PTopMainBrowser, title, QStringLiteral("Reader"));
+    piece(L::PTopMainBrowser, title, readerTitle);
     piece(L::PTopRightMainBrowser, right);
     piece(L::PLeftMainBrowser, side);
     piece(L::PRightMainBrowser, side);
@@ -121,6 +127,7 @@ void MainCanvas::setReadingPane(QWidget *readingPane)
 {
     delete m_controls[L::MainBrowser];
     readingPane->setParent(this);
+    readingPane->setAccessibleName(readerTitle);
     readingPane->show();
     readingPane->lower();
     m_controls[L::MainBrowser] = readingPane;

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -186,14 +187,28 @@ void OrvaneMain::connectMenus()
     connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
     connect(m.PDFDownloadDirectory, &QAction::triggered, this,
             [this] { m_commands->PDFDownloadDirectory(); });
-    // A click on a node reaches the logic once per click, also on the node already selected.
-    connect(m_canvas->recentTree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        m_commands->TViewRecent_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));
-    });
-    connect(m_canvas->archiveTree(), &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) {
-                m_commands->TViewArchive_NodeClick(item->text(0), TreeWidgetSink::fullPath(item));
+    // A click on a node reaches the logic once per click, also on the node already selected;
+    // Enter on the current node is the same click from the keyboard.
+    using NodeClick = void (MainWindowCommands::*)(const QString &, const QString &);
+    const std::pair<QTreeWidget *, NodeClick> trees[] = {
+        { m_canvas->recentTree(), &MainWindowCommands::TViewRecent_NodeClick },
+        { m_canvas->archiveTree(), &MainWindowCommands::TViewArchive_NodeClick },
+    };
+    for (const auto &entry : trees) {
+        QTreeWidget *tree = entry.first;
+        const auto click = [this, nodeClick = entry.second](QTreeWidgetItem *item) {
+            (m_commands->*nodeClick)(item->text(0), TreeWidgetSink::fullPath(item));
+        };
+        connect(tree, &QTreeWidget::itemClicked, this, click);
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+            auto *enter = new QShortcut(QKeySequence(key), tree, nullptr, nullptr,
+                                        Qt::WidgetShortcut);
+            connect(enter, &QShortcut::activated, this, [tree, click] {
+                if (QTreeWidgetItem *item = tree->currentItem())
+                    click(item);
             });
+        }
+    }
     connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
             &OrvaneMain::maximiseBrowser);
     connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,

@@ -1,26 +1,34 @@
 #include "mainwindow/PictureButton.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-PictureButton::PictureButton(Glyph glyph, const QString &name, const QString &toolTip,
+PictureButton::PictureButton(Glyph glyph, const QString &name, const QString &caption,
                              QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_glyph(glyph)
 {
     setObjectName(name);
-    setToolTip(toolTip);
+    setText(caption);
+    setToolTip(caption);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hovered) {
+    const QRectF back = QRectF(rect()).adjusted(1, 3, -1, -3);
+    if (underMouse() || isDown()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 90));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 3, -1, -3), 3, 3);
+        painter.setBrush(QColor(255, 255, 255, isDown() ? 140 : 90));
+        painter.drawRoundedRect(back, 3, 3);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(0x1F, 0x2A, 0x44), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(back.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
 
     const QColor ink(0x1F, 0x2A, 0x44);
@@ -46,22 +54,4 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.fillRect(QRectF(glyph.left(), glyph.top() + 3, glyph.width() - 3, 2), ink);
         break;
     }
-}
-
-void PictureButton::enterEvent(QEnterEvent *)
-{
-    m_hovered = true;
-    update();
-}
-
-void PictureButton::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    update();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
 }

@@ -41,4 +41,29 @@ TEST(ReportNodeTexts, DaysAndMonthsAreWrittenWithTheLocaleNames)
     }
 }
 
+// A screen reader reads a report with its day: the same title stands under every day.
+TEST(ReportNodeTexts, AReportIsSpokenWithItsDay)
+{
+    const struct
+    {
+        ReportTreeNode node;
+        const char *parent;
+        const char *spoken;
+    } cases[] = {
+        {{QStringLiteral("Title B"), ImgNode::Note, {}}, "Friday 05 November, 2004",
+         "Title B, Friday 05 November, 2004"},
+        {{QStringLiteral("Title B"), ImgNode::Note, {}}, "Free Reports (06-Nov-04)",
+         "Title B, Free Reports (06-Nov-04)"},
+        {{QStringLiteral("Title B"), ImgNode::Note, {}}, "", "Title B"},
+        {{QStringLiteral("Stock Analysis"), ImgNode::RedFolder, {}}, "", "Stock Analysis"},
+        {{QStringLiteral("Friday 05 November, 2004"), ImgNode::BlueFolder, {}}, "November",
+         "Friday 05 November, 2004"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spoken);
+        EXPECT_EQ(ReportNodeTexts::spokenText(c.node, QString::fromLatin1(c.parent)),
+                  QString::fromLatin1(c.spoken));
+    }
+}
+
 } // namespace

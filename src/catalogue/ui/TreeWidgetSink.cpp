@@ -1,5 +1,6 @@
 #include "catalogue/ui/TreeWidgetSink.h"
 
+#include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
 #include "shell/RuntimeError.h"
 
@@ -66,6 +67,10 @@ void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
     }
     auto *item = new QTreeWidgetItem(QStringList(node.Text));
     item->setIcon(0, m_imgNode.value(node.ImageKey));
+    const QString spoken
+        = ReportNodeTexts::spokenText(node, level > 0 ? parent->text(0) : QString());
+    if (spoken != node.Text)
+        item->setData(0, Qt::AccessibleTextRole, spoken);
     parent->addChild(item);
 }
 

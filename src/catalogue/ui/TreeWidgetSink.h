@@ -25,7 +25,7 @@ public:
     // rounds, since deleting a tree of the archive's size in one go would freeze the window.
     void clear() override;
     // Fails with "Object variable or With block variable not set" when the level's parent is
-    // missing.
+    // missing. A report is named to a screen reader with its day as well.
     void addNode(int level, const ReportTreeNode &node) override;
 
     // The texts of the node and its ancestors, top first, joined by "\".

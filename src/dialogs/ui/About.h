@@ -6,7 +6,8 @@ struct UserAccount;
 class ErrorTrap;
 class SettingsStore;
 
-// The About box: a borderless picture with the account holder and the version, gone at a click.
+// The About box: a borderless picture with the account holder and the version, gone at a click
+// or at Escape, Enter or Space.
 class About : public QWidget
 {
     Q_OBJECT
@@ -18,4 +19,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

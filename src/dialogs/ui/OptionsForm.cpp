@@ -27,6 +27,8 @@
 
 namespace {
 
+const QString browseTitle = QStringLiteral("Browse For Folder");
+
 template<typename Control> Control *named(Control *control, const char *name)
 {
     control->setObjectName(QString::fromLatin1(name));
@@ -119,6 +121,7 @@ void OptionsForm::buildControls()
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_txtReportCheckDelay = named(new QLineEdit(reports), "TxtReportCheckDelay");
     m_txtReportCheckDelay->setVisible(false);
+    checkDelayText->setBuddy(m_slider);
     auto *delayRow = new QHBoxLayout;
     delayRow->addWidget(checkDelayText);
     delayRow->addWidget(m_delayTimeLabel, 1);
@@ -149,8 +152,11 @@ void OptionsForm::buildControls()
     auto *downloadPathText = named(new QLabel(QStringLiteral("Download PDF files to:"), download),
                                    "DownloadPDFPathText");
     m_txtDownloadPath = named(new QLineEdit(download), "TxtDownloadPath");
+    downloadPathText->setBuddy(m_txtDownloadPath);
     auto *browseCmd = named(new QToolButton(download), "BrowseCMD");
     browseCmd->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    // The picture's name, read only by a screen reader, is the title of the window it opens.
+    browseCmd->setAccessibleName(browseTitle);
     browseCmd->setAutoRaise(true);
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(downloadPathText);
@@ -250,15 +256,19 @@ void OptionsForm::buildControls()
     connect(browseCmd, &QToolButton::clicked, this, &OptionsForm::browse);
 }
 
+// The description is also the control's description for a screen reader, and it shows when the
+// keyboard reaches the control as when the mouse does.
 void OptionsForm::describeOnHover(QWidget *control, const char *text)
 {
     m_descriptions.insert(control, QString::fromLatin1(text));
+    control->setAccessibleDescription(QString::fromLatin1(text));
     control->installEventFilter(this);
 }
 
 bool OptionsForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove
+        || event->type() == QEvent::FocusIn) {
         const auto found = m_descriptions.constFind(watched);
         if (found != m_descriptions.constEnd())
             m_description->setText(found.value());
@@ -307,6 +317,8 @@ void OptionsForm::showControls(const OptionsControls &c)
             c.OptFullScreenMode);
     setPair(m_viewGroup, m_optViewAsHTML, c.OptViewAsHTML, m_optViewAsPDF, c.OptViewAsPDF);
     m_delayTimeLabel->setText(c.delaytimelabel);
+    // The slider's own value is a position; the step's caption is what it means.
+    m_slider->setAccessibleDescription(c.delaytimelabel);
     m_slider->setValue(c.Slider1);
     m_txtReportCheckDelay->setText(c.TxtReportCheckDelay);
     m_txtDownloadPath->setText(c.TxtDownloadPath);
@@ -336,7 +348,7 @@ void OptionsForm::browse()
 {
     const QString folder
         = m_trap.trapErrors(QStringLiteral("BrowseForFolder"), [this](ErrorLine &) {
-              return m_picker.pickFolder(QStringLiteral("Browse For Folder"));
+              return m_picker.pickFolder(browseTitle);
           });
     m_txtDownloadPath->setText(folder);
 }

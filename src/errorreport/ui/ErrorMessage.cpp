@@ -73,10 +73,11 @@ ErrorMessage::ErrorMessage(const QString &report, ErrorReportSubmission &submiss
     connect(cmdExit, &QPushButton::clicked, this, &ErrorMessage::CmdExit_Click);
     connect(reportError, &QPushButton::clicked, this, &ErrorMessage::ReportErrorCommand_Click);
 
-    label(this, "Label2", QStringLiteral("Error Details and machine specs:"),
-          QRect(180, 1290, 4515, 240));
+    QLabel *label2 = label(this, "Label2", QStringLiteral("Error Details and machine specs:"),
+                           QRect(180, 1290, 4515, 240));
 
     m_txtError->setObjectName(QStringLiteral("txtError"));
+    label2->setBuddy(m_txtError);
     m_txtError->setGeometry(twips(180), twips(1545), twips(4515), twips(1800));
     m_txtError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtError->setLineWrapMode(QPlainTextEdit::WidgetWidth);

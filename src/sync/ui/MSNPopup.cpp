@@ -5,6 +5,7 @@
 #include "shell/Twips.h"
 #include "sync/AlertPlacement.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -25,6 +26,14 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
+// A screen reader announces the popup as a notification, by its text.
+QAccessibleInterface *notificationAccessible(const QString &, QObject *object)
+{
+    if (auto *popup = qobject_cast<MSNPopup *>(object))
+        return new QAccessibleWidget(popup, QAccessible::Notification);
+    return nullptr;
+}
+
 } // namespace
 
 MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowForward, QWidget *parent)
@@ -37,6 +46,9 @@ MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowForward
           new QLabel(QStringLiteral("You've got new articles. Click here to read"), this))
     , m_timer1(new QTimer(this))
 {
+    static const bool announcedAsNotification
+        = (QAccessible::installFactory(notificationAccessible), true);
+    Q_UNUSED(announcedAsNotification)
     setObjectName(QStringLiteral("MSNPopup"));
     setWindowTitle(QStringLiteral("Orvane PopUp"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,6 +65,7 @@ MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowForward
     m_messageLabel->setFont(font);
     m_messageLabel->setCursor(Qt::PointingHandCursor);
     m_messageLabel->installEventFilter(this);
+    setAccessibleDescription(m_messageLabel->text());
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(AlertAnimation::FirstInterval);

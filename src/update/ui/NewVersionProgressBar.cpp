@@ -43,6 +43,8 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     , m_target(std::make_unique<DiskDownloadFile>())
 {
     setObjectName(QStringLiteral("NewVersionProgressBar"));
+    // The window has no title bar; its title names it to a screen reader.
+    setWindowTitle(QStringLiteral("Software Update"));
     setFixedSize(twips(4875), twips(3510));
     setAutoFillBackground(true);
 
@@ -53,7 +55,8 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
 
     makeLabel(this, "Label7", QStringLiteral("Auto-Update In Prgoress...           Update Found"),
               225, 855, false);
-    makeLabel(this, "Label4", QStringLiteral("Connection/Download Speed:"), 225, 1140, false);
+    auto *label4 = makeLabel(this, "Label4", QStringLiteral("Connection/Download Speed:"), 225,
+                             1140, false);
     m_lblSpeed = makeLabel(this, "lblSpeed", {}, 2475, 1140, true);
 
     m_picDownloadProgress = new QProgressBar(this);
@@ -61,6 +64,7 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     m_picDownloadProgress->setGeometry(twips(135), twips(1395), twips(3825), twips(300));
     m_picDownloadProgress->setRange(0, 100);
     m_picDownloadProgress->setTextVisible(false);
+    m_picDownloadProgress->setAccessibleName(QStringLiteral("Download progress"));
     m_picDownloadProgress->setStyleSheet(
         QStringLiteral("QProgressBar { background: palette(dark); border: 1px solid palette(mid); }"
                        "QProgressBar::chunk { background: #FF8000; }"));
@@ -72,17 +76,26 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     m_lblStatus->setFrameShape(QFrame::Box);
     m_lblStatus->setAlignment(Qt::AlignCenter);
 
-    makeLabel(this, "Label3", QStringLiteral("Recieved Size:"), 225, 1845, false);
+    auto *label3 = makeLabel(this, "Label3", QStringLiteral("Recieved Size:"), 225, 1845, false);
     m_lblRecieve = makeLabel(this, "lblRecieve", {}, 1470, 1845, true);
-    makeLabel(this, "Label2", QStringLiteral("Total Size:"), 2475, 1845, false)->setMinimumWidth(0);
+    auto *label2 = makeLabel(this, "Label2", QStringLiteral("Total Size:"), 2475, 1845, false);
+    label2->setMinimumWidth(0);
     m_lblSize = makeLabel(this, "lblSize", {}, 3315, 1845, true);
     m_lblSize->setMinimumWidth(twips(1400));
-    makeLabel(this, "Label5", QStringLiteral("Time Remaining:"), 225, 2190, false);
+    auto *label5 = makeLabel(this, "Label5", QStringLiteral("Time Remaining:"), 225, 2190, false);
     m_lblRemaining = makeLabel(this, "lblRemaining", {}, 1470, 2190, true);
-    makeLabel(this, "Label6", QStringLiteral("Elapsed Time:"), 225, 2520, false);
+    auto *label6 = makeLabel(this, "Label6", QStringLiteral("Elapsed Time:"), 225, 2520, false);
     m_lblElapsed = makeLabel(this, "lblElapsed", {}, 1470, 2520, true);
     for (QLabel *label : { m_lblRemaining, m_lblElapsed })
         label->setMinimumWidth(twips(1400));
+    // Each caption labels its value for a screen reader, which reads the value with it.
+    const std::pair<QLabel *, QLabel *> captions[] = { { label4, m_lblSpeed },
+                                                       { label3, m_lblRecieve },
+                                                       { label2, m_lblSize },
+                                                       { label5, m_lblRemaining },
+                                                       { label6, m_lblElapsed } };
+    for (const auto &[caption, value] : captions)
+        caption->setBuddy(value);
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
