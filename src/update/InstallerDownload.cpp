@@ -259,7 +259,7 @@ void InstallerDownload::complete()
     const qint64 size = m_TotalBytes;
     show(m_shownSpeed, QStringLiteral("0"), &DownloadWindowView::setSpeedText);
     CloseSocket();
-    const QString digest = QString::fromLatin1(m_hash.result().toHex());
+    const QString digest = QString::fromLatin1(m_hash.hexResult());
     const bool written = m_services.target.finish(size);
     Reset();
     if (!written) {

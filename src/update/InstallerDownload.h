@@ -1,9 +1,9 @@
 #pragma once
 
 #include "update/ResponseHead.h"
+#include "update/Sha256.h"
 #include "update/VersionOffer.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -87,7 +87,7 @@ private:
     Phase m_phase = Phase::Opening;
     VersionOffer m_offer;
     ResponseHeadReader m_head;
-    QCryptographicHash m_hash { QCryptographicHash::Sha256 };
+    Sha256 m_hash;
     QElapsedTimer m_RequestTime;
     qint64 m_ReceivedBytes = 0;
     qint64 m_TotalBytes = 0;
