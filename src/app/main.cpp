@@ -28,11 +28,13 @@
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
+#include "shell/WebEngineStartup.h"
 #include "shell/ui/OrvaneApplication.h"
 #include "shell/ui/OrvaneIntro.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
@@ -60,6 +62,9 @@ AppConfig configure(const OrvaneApplication &app, bool *ok)
     sources.serviceUrlEnvironment = qEnvironmentVariable("ORVANE_SERVICE_URL");
     sources.programFolder = QCoreApplication::applicationDirPath();
     sources.programFolderWritable = ApplicationFolder::isWritable(sources.programFolder);
+    const QString installedData = ProgramFiles(sources.programFolder).installedDataFolder();
+    if (QFileInfo(installedData).isDir())
+        sources.installedDataFolder = installedData;
     sources.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     sources.builtInServiceUrl = QStringLiteral(ORVANE_SERVICE_BASE_URL);
 
@@ -71,12 +76,32 @@ AppConfig configure(const OrvaneApplication &app, bool *ok)
         return config;
     }
     if (config.seedApplicationFolder
-        && !ApplicationFolder::seed(config.applicationFolder, sources.programFolder)) {
+        && !ApplicationFolder::seed(config.applicationFolder, config.seedSourceFolder)) {
         std::fprintf(stderr, "orvane: cannot prepare the folder %s\n",
                      qPrintable(QDir::toNativeSeparators(config.applicationFolder)));
         *ok = false;
     }
     return config;
+}
+
+// Hands the web engine its start-up flags, which it reads before its first page.
+void prepareWebEngine()
+{
+    WebEngineHost host;
+    host.sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+#ifdef Q_OS_LINUX
+    // Without a render node, OpenGL is the software rasteriser.
+    host.hardwareGraphics = !qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE")
+        && !QDir(QStringLiteral("/dev/dri"))
+                .entryList({ QStringLiteral("renderD*") }, QDir::AllEntries | QDir::System)
+                .isEmpty();
+#endif
+    host.flagsGiven = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
+    host.sceneBackendGiven = qEnvironmentVariable("QT_QUICK_BACKEND");
+    const WebEngineStartup startup = webEngineStartup(host);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", startup.chromiumFlags.toLocal8Bit());
+    if (!startup.sceneBackend.isEmpty())
+        qputenv("QT_QUICK_BACKEND", startup.sceneBackend.toLocal8Bit());
 }
 
 } // namespace
@@ -88,11 +113,14 @@ int main(int argc, char **argv)
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+    prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OrvaneApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramIdentity::OrganisationName));
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION_TEXT));
+    // Ties the windows to the installed menu entry, whose name and icon the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
     // Windows come and go while the main window hides in the tray; the program ends through
     // the main window alone.
@@ -120,6 +148,7 @@ int main(int argc, char **argv)
     SystemProxyNetwork network;
     // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
     network.setCookieJar(new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
+    QWebEngineProfile::defaultProfile()->setHttpCacheMaximumSize(webEngineCacheBytes);
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;

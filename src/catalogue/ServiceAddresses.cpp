@@ -2,6 +2,7 @@
 
 #include "catalogue/ReportDate.h"
 
+#include <QDir>
 #include <utility>
 
 ServiceAddresses::ServiceAddresses(QString serviceBaseUrl)
@@ -173,6 +174,11 @@ QString ProgramFiles::registrationTool() const
 #else
     return m_folder + QStringLiteral("/qv3-register");
 #endif
+}
+
+QString ProgramFiles::installedDataFolder() const
+{
+    return QDir::cleanPath(m_folder + QStringLiteral("/" ORVANE_INSTALLED_DATA_FROM_PROGRAM));
 }
 
 QString LocalPaths::helpPage() const

@@ -95,6 +95,9 @@ public:
     QString tokenKey() const;
     // The tool that registers a component library for the user.
     QString registrationTool() const;
+    // Where an installation keeps the program's local pages and sound (share/orvane beside the
+    // program's own lib/orvane); a program run from its build folder has them beside itself.
+    QString installedDataFolder() const;
 
 private:
     QString m_folder;

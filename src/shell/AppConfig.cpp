@@ -32,7 +32,8 @@ void addTo(QCommandLineParser &parser)
 {
     parser.addOption({appFolderName,
                       QStringLiteral("Keep the program's files in DIR (default: the program's "
-                                     "own folder, or a per-user folder when that is read-only)."),
+                                     "own folder, or a per-user folder when it is installed or "
+                                     "read-only)."),
                       QStringLiteral("DIR")});
     parser.addOption({serviceUrlName,
                       QStringLiteral("Talk to the report service at URL."), QStringLiteral("URL")});
@@ -54,13 +55,15 @@ AppConfig resolveAppConfig(const AppConfigSources &sources, QString *error)
                                             QString());
     if (!chosenFolder.isEmpty())
         config.applicationFolder = QDir(chosenFolder).absolutePath();
-    else if (sources.programFolderWritable)
+    else if (sources.programFolderWritable && sources.installedDataFolder.isEmpty())
         config.applicationFolder = sources.programFolder;
     else
         config.applicationFolder = sources.userDataFolder;
     config.applicationFolder = withoutTrailingSeparator(config.applicationFolder);
     config.seedApplicationFolder = config.applicationFolder
                                    != withoutTrailingSeparator(sources.programFolder);
+    config.seedSourceFolder = sources.installedDataFolder.isEmpty() ? sources.programFolder
+                                                                    : sources.installedDataFolder;
 
     const QString address = firstGiven(sources.serviceUrlOption, sources.serviceUrlEnvironment,
                                        sources.builtInServiceUrl);

@@ -12,6 +12,8 @@ struct AppConfig
     // The folder is not the program's own: it gets the program's pages and sound when it
     // lacks them.
     bool seedApplicationFolder = false;
+    // Where those pages and sound come from: the installation's data folder, else the program's.
+    QString seedSourceFolder;
 };
 
 // What the configuration is resolved from; main fills it from the process, tests by hand.
@@ -23,6 +25,9 @@ struct AppConfigSources
     QString serviceUrlEnvironment;
     QString programFolder;
     bool programFolderWritable = true;
+    // The installation's data folder when the program runs installed, else empty. An installed
+    // program never keeps its files in its own folder, even where it could write there.
+    QString installedDataFolder;
     QString userDataFolder;
     QString builtInServiceUrl;
 };

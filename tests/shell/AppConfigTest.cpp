@@ -44,6 +44,26 @@ TEST(AppConfig, ProgramFolderUnlessReadOnly)
     config = resolveAppConfig(sources, nullptr);
     EXPECT_EQ(config.applicationFolder, sources.userDataFolder);
     EXPECT_TRUE(config.seedApplicationFolder);
+    EXPECT_EQ(config.seedSourceFolder, sources.programFolder);
+}
+
+TEST(AppConfig, InstalledProgramFillsAPerUserFolderFromItsDataFolder)
+{
+    AppConfigSources sources = defaults();
+    sources.programFolder = QStringLiteral("/usr/lib/orvane");
+    sources.installedDataFolder = QStringLiteral("/usr/share/orvane");
+    // Even where the administrator could write into the program's folder.
+    for (const bool writable : { true, false }) {
+        sources.programFolderWritable = writable;
+        const AppConfig config = resolveAppConfig(sources, nullptr);
+        EXPECT_EQ(config.applicationFolder, sources.userDataFolder) << writable;
+        EXPECT_TRUE(config.seedApplicationFolder) << writable;
+        EXPECT_EQ(config.seedSourceFolder, QStringLiteral("/usr/share/orvane")) << writable;
+    }
+
+    sources.appFolderOption = QStringLiteral("/tmp/chosen");
+    EXPECT_EQ(resolveAppConfig(sources, nullptr).seedSourceFolder,
+              QStringLiteral("/usr/share/orvane"));
 }
 
 TEST(AppConfig, RefusesAddressesThatAreNotWebAddresses)
