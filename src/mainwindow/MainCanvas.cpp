@@ -34,6 +34,8 @@ QTreeWidget *reportTree(const QString &name, const QString &title, QWidget *pare
     auto *tree = new QTreeWidget(parent);
     tree->setObjectName(name);
     tree->setAccessibleName(title);
+    // The hidden header is still read out; it reads the title rather than a column number.
+    tree->setHeaderLabel(title);
     tree->setHeaderHidden(true);
     tree->setFrameShape(QFrame::NoFrame);
     return tree;
@@ -113,6 +115,9 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
     for (QWidget *onTop : { static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_maximise),
                             static_cast<QWidget *>(m_normalise), static_cast<QWidget *>(logo) })
         onTop->raise();
+    // Tab visits the buttons from left to right, as they stand on the title bar.
+    setTabOrder(m_print, m_normalise);
+    setTabOrder(m_normalise, m_maximise);
 }
 
 FramePiece *MainCanvas::piece(MainLayout::Control control, int kind, const QString &title)

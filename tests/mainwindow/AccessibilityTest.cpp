@@ -128,6 +128,7 @@ TEST(Accessibility, MainWindowNamesItsPanesButtonsAndReports)
     const QList<Node> nodes = accessibleTree(&p.main());
     EXPECT_TRUE(has(nodes, QAccessible::Tree, QStringLiteral("Recent Reports")));
     EXPECT_TRUE(has(nodes, QAccessible::Tree, QStringLiteral("Archives")));
+    EXPECT_TRUE(has(nodes, QAccessible::ColumnHeader, QStringLiteral("Recent Reports")));
     EXPECT_TRUE(has(nodes, QAccessible::Client, QStringLiteral("Reader")));
     // The picture buttons are buttons to a screen reader, named by their tool tips.
     EXPECT_TRUE(has(nodes, QAccessible::Button, QStringLiteral("Print this report")));
