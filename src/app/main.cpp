@@ -28,6 +28,7 @@
 #include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
+#include "shell/WebEngineStartup.h"
 #include "shell/ui/OrvaneApplication.h"
 #include "shell/ui/OrvaneIntro.h"
 
@@ -83,6 +84,26 @@ AppConfig configure(const OrvaneApplication &app, bool *ok)
     return config;
 }
 
+// Hands the web engine its start-up flags, which it reads before its first page.
+void prepareWebEngine()
+{
+    WebEngineHost host;
+    host.sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+#ifdef Q_OS_LINUX
+    // Without a render node, OpenGL is the software rasteriser.
+    host.hardwareGraphics = !qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE")
+        && !QDir(QStringLiteral("/dev/dri"))
+                .entryList({ QStringLiteral("renderD*") }, QDir::AllEntries | QDir::System)
+                .isEmpty();
+#endif
+    host.flagsGiven = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
+    host.sceneBackendGiven = qEnvironmentVariable("QT_QUICK_BACKEND");
+    const WebEngineStartup startup = webEngineStartup(host);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", startup.chromiumFlags.toLocal8Bit());
+    if (!startup.sceneBackend.isEmpty())
+        qputenv("QT_QUICK_BACKEND", startup.sceneBackend.toLocal8Bit());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,6 +113,7 @@ int main(int argc, char **argv)
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+    prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OrvaneApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramIdentity::OrganisationName));
@@ -126,6 +148,7 @@ int main(int argc, char **argv)
     SystemProxyNetwork network;
     // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
     network.setCookieJar(new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
+    QWebEngineProfile::defaultProfile()->setHttpCacheMaximumSize(webEngineCacheBytes);
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
