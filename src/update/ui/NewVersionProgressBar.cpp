@@ -7,29 +7,40 @@
 #include "shell/ui/NamedTimer.h"
 #include "update/InstallerDownload.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTimer>
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y, bool value)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, bool value)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(twips(x), twips(y));
     QFont font = label->font();
     if (value) {
         font.setFamily(QStringLiteral("Tahoma"));
-        font.setPointSizeF(8.25);
     } else {
         font.setBold(true);
     }
+    font.setPointSizeF(8.25);
     label->setFont(font);
-    label->setMinimumWidth(twips(value ? 1700 : 2200));
     return label;
 }
+
+// Room for the widest text a value takes, so that the window does not change size as it counts.
+void reserveWidth(QLabel *label, const QString &widestText)
+{
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widestText));
+}
+
+// Height of the picture at the top of the window.
+constexpr int headerTwips = 780;
 
 } // namespace
 
@@ -45,23 +56,16 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     setObjectName(QStringLiteral("NewVersionProgressBar"));
     // The window has no title bar; its title names it to a screen reader.
     setWindowTitle(QStringLiteral("Software Update"));
-    setFixedSize(twips(4875), twips(3510));
-    setAutoFillBackground(true);
 
-    auto *label1 = new QLabel(this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(rect());
-    label1->setStyleSheet(QStringLiteral("QLabel#Label1 { border: 3px solid #FF8000; }"));
-
-    makeLabel(this, "Label7", QStringLiteral("Auto-Update In Prgoress...           Update Found"),
-              225, 855, false);
-    auto *label4 = makeLabel(this, "Label4", QStringLiteral("Connection/Download Speed:"), 225,
-                             1140, false);
-    m_lblSpeed = makeLabel(this, "lblSpeed", {}, 2475, 1140, true);
+    auto *label7 = makeLabel(
+        this, "Label7", QStringLiteral("Auto-Update In Prgoress...           Update Found"), false);
+    auto *label4 = makeLabel(this, "Label4", QStringLiteral("Connection/Download Speed:"), false);
+    m_lblSpeed = makeLabel(this, "lblSpeed", {}, true);
+    reserveWidth(m_lblSpeed, QStringLiteral("99999.99 Kbps"));
 
     m_picDownloadProgress = new QProgressBar(this);
     m_picDownloadProgress->setObjectName(QStringLiteral("picDownloadProgress"));
-    m_picDownloadProgress->setGeometry(twips(135), twips(1395), twips(3825), twips(300));
+    m_picDownloadProgress->setFixedHeight(twips(300));
     m_picDownloadProgress->setRange(0, 100);
     m_picDownloadProgress->setTextVisible(false);
     m_picDownloadProgress->setAccessibleName(QStringLiteral("Download progress"));
@@ -72,22 +76,22 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    m_lblStatus->setGeometry(m_picDownloadProgress->geometry());
+    m_lblStatus->setFixedHeight(twips(300));
     m_lblStatus->setFrameShape(QFrame::Box);
     m_lblStatus->setAlignment(Qt::AlignCenter);
 
-    auto *label3 = makeLabel(this, "Label3", QStringLiteral("Recieved Size:"), 225, 1845, false);
-    m_lblRecieve = makeLabel(this, "lblRecieve", {}, 1470, 1845, true);
-    auto *label2 = makeLabel(this, "Label2", QStringLiteral("Total Size:"), 2475, 1845, false);
-    label2->setMinimumWidth(0);
-    m_lblSize = makeLabel(this, "lblSize", {}, 3315, 1845, true);
-    m_lblSize->setMinimumWidth(twips(1400));
-    auto *label5 = makeLabel(this, "Label5", QStringLiteral("Time Remaining:"), 225, 2190, false);
-    m_lblRemaining = makeLabel(this, "lblRemaining", {}, 1470, 2190, true);
-    auto *label6 = makeLabel(this, "Label6", QStringLiteral("Elapsed Time:"), 225, 2520, false);
-    m_lblElapsed = makeLabel(this, "lblElapsed", {}, 1470, 2520, true);
+    auto *label3 = makeLabel(this, "Label3", QStringLiteral("Recieved Size:"), false);
+    m_lblRecieve = makeLabel(this, "lblRecieve", {}, true);
+    auto *label2 = makeLabel(this, "Label2", QStringLiteral("Total Size:"), false);
+    m_lblSize = makeLabel(this, "lblSize", {}, true);
+    for (QLabel *label : { m_lblRecieve, m_lblSize })
+        reserveWidth(label, QStringLiteral("999.99 MB"));
+    auto *label5 = makeLabel(this, "Label5", QStringLiteral("Time Remaining:"), false);
+    m_lblRemaining = makeLabel(this, "lblRemaining", {}, true);
+    auto *label6 = makeLabel(this, "Label6", QStringLiteral("Elapsed Time:"), false);
+    m_lblElapsed = makeLabel(this, "lblElapsed", {}, true);
     for (QLabel *label : { m_lblRemaining, m_lblElapsed })
-        label->setMinimumWidth(twips(1400));
+        reserveWidth(label, QStringLiteral("99:99:99"));
     // Each caption labels its value for a screen reader, which reads the value with it.
     const std::pair<QLabel *, QLabel *> captions[] = { { label4, m_lblSpeed },
                                                        { label3, m_lblRecieve },
@@ -99,7 +103,38 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(twips(2970), twips(2295), twips(915), twips(375));
+    cancel->setMinimumSize(twips(915), twips(375));
+    // Enter pressed for an earlier question must not stop the download; Escape cancels.
+    cancel->setAutoDefault(false);
+
+    // The rows and columns of the window, under its picture; the window keeps its size unless
+    // this system's fonts need more room.
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(twips(180), twips(headerTwips + 75), twips(180), twips(180));
+    grid->setHorizontalSpacing(twips(90));
+    grid->addWidget(label7, 0, 0, 1, 4);
+    grid->addWidget(label4, 1, 0, 1, 2);
+    grid->addWidget(m_lblSpeed, 1, 2, 1, 2);
+    grid->addWidget(m_picDownloadProgress, 2, 0, 1, 4);
+    grid->addWidget(m_lblStatus, 2, 0, 1, 4);
+    grid->addWidget(label3, 3, 0);
+    grid->addWidget(m_lblRecieve, 3, 1);
+    grid->addWidget(label2, 3, 2);
+    grid->addWidget(m_lblSize, 3, 3);
+    grid->addWidget(label5, 4, 0);
+    grid->addWidget(m_lblRemaining, 4, 1);
+    grid->addWidget(label6, 5, 0);
+    grid->addWidget(m_lblElapsed, 5, 1);
+    grid->addWidget(cancel, 4, 2, 2, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setColumnStretch(3, 1);
+    setFixedSize(QSize(twips(4875), twips(3510)).expandedTo(grid->totalSizeHint()));
+
+    // The orange frame over the whole window.
+    auto *label1 = new QLabel(this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(rect());
+    label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label1->setStyleSheet(QStringLiteral("QLabel#Label1 { border: 3px solid #FF8000; }"));
 
     m_tmrBeginDownload = namedTimer(this, "tmrBeginDownload", 1000);
     m_tmrBeginDownload->setSingleShot(true);
@@ -194,4 +229,22 @@ void NewVersionProgressBar::setElapsedText(const QString &text)
 void NewVersionProgressBar::closeWindow()
 {
     done(QDialog::Accepted);
+}
+
+// The background picture: the program's mark on a band across the top.
+void NewVersionProgressBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF band(0, 0, width(), twips(headerTwips));
+    QLinearGradient shade(band.topLeft(), band.bottomLeft());
+    shade.setColorAt(0, QColor(0x2A, 0x4F, 0xA8));
+    shade.setColorAt(1, QColor(0x15, 0x29, 0x5E));
+    painter.fillRect(band, shade);
+    const qreal mark = band.height() - 16;
+    QSvgRenderer(QStringLiteral(":/icons/orvane.svg")).render(&painter, QRectF(12, 8, mark, mark));
+    painter.setPen(Qt::white);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+    painter.drawText(band.adjusted(mark + 22, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Orvane Software Update"));
 }

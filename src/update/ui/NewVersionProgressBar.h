@@ -35,6 +35,9 @@ public:
     void done(int result) override;
     void reject() override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void showStatusText(const QString &text) override;
     void showProgressBar() override;
