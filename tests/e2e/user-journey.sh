@@ -60,6 +60,9 @@ wait_until() {
     local deadline=$((SECONDS + limit))
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || fail "Not seen within ${limit}s: $what"
+        if [ -n "${orvane:-}" ] && [ -z "${ending:-}" ] && program_ended; then
+            fail "The program ended while waiting for: $what"
+        fi
         sleep 0.2
     done
 }
@@ -282,6 +285,7 @@ xdotool key Return
 wait_until 60 "the installer downloaded" served GET '/download/[^"]+'
 wait_until 60 "the window \"Download Complete\"" window_shown '^Download Complete$'
 focus '^Download Complete$'
+ending=1
 xdotool key Return
 installer_ran() {
     compgen -G "$app/Updates/*.ran"
