@@ -41,7 +41,7 @@ Edges taskbarFromScreen(const QRect &geometry, const QRect &available)
         return { 0, 0, left, height };
     if (right < width)
         return { right, 0, width, height };
-    return {};
+    return { 0, height, width, height };
 }
 
 } // namespace AlertPlacement

@@ -46,7 +46,9 @@ struct Place
 Place place(const Edges &taskbar, const Screen &screen);
 
 // Where no taskbar window can be asked: the strip of the screen that its available area leaves
-// out (both relative to the screen's top left corner). All zeros when nothing is left out.
+// out (both relative to the screen's top left corner). When nothing is left out, as on a desktop
+// without a panel, a strip of no height along the bottom, so that the popup rises from the
+// bottom right corner as users expect of a notice.
 Edges taskbarFromScreen(const QRect &geometry, const QRect &available);
 
 } // namespace AlertPlacement

@@ -55,7 +55,7 @@ TEST(AlertPlacement, TaskbarIsWhatTheAvailableAreaLeavesOut)
         { "top", QRect(1920, 40, 1280, 860), { 0, 0, 1280, 40 } },
         { "left", QRect(1970, 0, 1230, 900), { 0, 0, 50, 900 } },
         { "right", QRect(1920, 0, 1230, 900), { 1230, 0, 1280, 900 } },
-        { "none", geometry, { 0, 0, 0, 0 } },
+        { "none: rises from the bottom right", geometry, { 0, 900, 1280, 900 } },
     };
     for (const TaskbarCase &c : cases) {
         SCOPED_TRACE(c.name);
