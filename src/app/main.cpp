@@ -98,10 +98,13 @@ void prepareWebEngine()
 #endif
     host.flagsGiven = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
     host.sceneBackendGiven = qEnvironmentVariable("QT_QUICK_BACKEND");
+    host.xcbGlIntegrationGiven = qEnvironmentVariable("QT_XCB_GL_INTEGRATION");
     const WebEngineStartup startup = webEngineStartup(host);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", startup.chromiumFlags.toLocal8Bit());
     if (!startup.sceneBackend.isEmpty())
         qputenv("QT_QUICK_BACKEND", startup.sceneBackend.toLocal8Bit());
+    if (!startup.xcbGlIntegration.isEmpty())
+        qputenv("QT_XCB_GL_INTEGRATION", startup.xcbGlIntegration.toLocal8Bit());
 }
 
 } // namespace

@@ -15,7 +15,12 @@ WebEngineStartup webEngineStartup(const WebEngineHost &host)
     WebEngineStartup startup;
     startup.chromiumFlags = flags.join(QLatin1Char(' '));
     startup.sceneBackend = host.sceneBackendGiven;
-    if (startup.sceneBackend.isEmpty() && !host.hardwareGraphics)
-        startup.sceneBackend = QStringLiteral("software");
+    startup.xcbGlIntegration = host.xcbGlIntegrationGiven;
+    if (!host.hardwareGraphics) {
+        if (startup.sceneBackend.isEmpty())
+            startup.sceneBackend = QStringLiteral("software");
+        if (startup.xcbGlIntegration.isEmpty())
+            startup.xcbGlIntegration = QStringLiteral("none");
+    }
     return startup;
 }

@@ -9,21 +9,24 @@ struct WebEngineHost
     bool sandboxOff = false;
     // A graphics device drives OpenGL; without one, OpenGL is a software rasteriser.
     bool hardwareGraphics = true;
-    // What the user set in QTWEBENGINE_CHROMIUM_FLAGS and QT_QUICK_BACKEND.
+    // What the user set in QTWEBENGINE_CHROMIUM_FLAGS, QT_QUICK_BACKEND and QT_XCB_GL_INTEGRATION.
     QString flagsGiven;
     QString sceneBackendGiven;
+    QString xcbGlIntegrationGiven;
 };
 
-// How the web engine starts: its command-line flags and the scene graph backend of the view.
+// How the web engine starts: its command-line flags, the scene graph backend of the view and
+// whether the X11 windows load OpenGL at all.
 struct WebEngineStartup
 {
     QString chromiumFlags;
     // Empty: Qt's own choice.
     QString sceneBackend;
+    QString xcbGlIntegration;
 };
 
 // The reading pane shows one page at a time, so the engine keeps one renderer. Without a graphics
-// device it draws in software rather than through a software OpenGL stack, and where the sandbox
+// device it draws in software and loads no OpenGL stack at all, and where the sandbox
 // is off anyway its helpers start without a zygote. The user's own flags come last, so they win.
 WebEngineStartup webEngineStartup(const WebEngineHost &host);
 
