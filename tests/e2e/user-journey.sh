@@ -19,6 +19,8 @@ app=$out/app
 log=$out/service/requests.log
 
 main_title='^Orvane Market Report and Alert Software from Maravel$'
+screen_width=1280
+screen_height=900
 step_name="starting the virtual screen, the tray host and the demo service"
 step_number=0
 pids=()
@@ -104,7 +106,7 @@ painted() {
 
 # painted_in_window TITLE X Y W H: as painted, in the window's own coordinates.
 painted_in_window() {
-    local x y
+    local x y X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$(window "$1")")"
     x=$((X + $2))
     y=$((Y + $3))
@@ -133,7 +135,8 @@ screen_answers() {
 start_screen() {
     rm -f "$out/display"
     exec 3>"$out/display"
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp >>"$out/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+        >>"$out/xvfb.log" 2>&1 &
     xvfb=$!
     exec 3>&-
     local deadline=$((SECONDS + 20))
@@ -264,8 +267,22 @@ file=$(json_field fileName <<<"$publication")
 new_node() {
     grep -E "^${date//-//}W?\|\|.*${file//./\\.}" "$app/TreeViewLast7Days.txt"
 }
+# The popup rises into the screen, growing as it comes, and then rests there for some seconds:
+# on the screen and no longer moving between two looks.
+popup_last_seen=
+popup_resting() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW seen
+    eval "$(xdotool getwindowgeometry --shell "$(window '^Orvane PopUp$')")"
+    seen="$X $Y $WIDTH $HEIGHT"
+    [ "$seen" = "$popup_last_seen" ] && [ "$HEIGHT" -gt 10 ] && [ "$Y" -ge 0 ] &&
+        [ $((Y + HEIGHT)) -le "$screen_height" ] && return 0
+    popup_last_seen=$seen
+    return 1
+}
 # The periodic check comes within two ticks of the program's 30-second timer and a minute's delay.
 wait_until 150 "the window \"Orvane PopUp\"" window_shown '^Orvane PopUp$'
+wait_until 20 "the popup resting on the screen" popup_resting
+import -window root "$out/popup.png"
 wait_until 10 "the new node for $date $file" new_node
 
 step "a newer version published: the question, the download, the install, the end"
