@@ -1,3 +1,4 @@
+#include "ThreadClock.h"
 #include "catalogue/CatalogueTrees.h"
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
@@ -21,7 +22,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace {
 
@@ -161,15 +161,6 @@ struct TreesWindow
         archiveSink
     };
 };
-
-// The time this thread has been running: unlike the wall clock, it does not count the time
-// other programs on a busy machine take.
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // The wall and processor time of one step.
 struct StepTime

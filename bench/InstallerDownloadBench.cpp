@@ -3,6 +3,7 @@
 // the same run. Reported as ratios to curl: throughput until the last byte, and processor time
 // from the request until the window has verified the file and closed (for curl, its whole run).
 #include "DemoService.h"
+#include "ThreadClock.h"
 #include "FakeConnectionState.h"
 #include "FakeMessageBox.h"
 #include "FakeProcessLauncher.h"
@@ -25,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <httplib.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -40,13 +40,6 @@ constexpr qint64 installerSize = 256LL * 1024 * 1024;
 double seconds(const timeval &time)
 {
     return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-}
-
-double threadCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 struct Run
@@ -127,13 +120,13 @@ Run runWindow(const QString &appFolder, const QByteArray &versionLine)
     QObject::connect(window->findChild<QTimer *>(QStringLiteral("tmrBeginDownload")),
                      &QTimer::timeout, [&] {
                          started.start();
-                         cpuAtStart = threadCpuSeconds();
+                         cpuAtStart = threadSeconds();
                      });
     QEventLoop loop;
     QObject::connect(window, &QDialog::finished, &loop, &QEventLoop::quit);
     window->open();
     loop.exec();
-    const double cpuAtEnd = threadCpuSeconds();
+    const double cpuAtEnd = threadSeconds();
     delete window;
 
     Run run;
