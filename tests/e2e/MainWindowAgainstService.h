@@ -29,6 +29,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWebEngineProfile>
 
 // The real main window, with the real browser, files and network, against a live demo
@@ -89,3 +92,26 @@ protected:
     CountingErrorWindow errorWindow;
     AccountStore accounts { settings, credentials, messages, trap };
 };
+
+// The first report in the tree (a node under a day, in the archive under its year and month),
+// shown with every node above it unfolded.
+inline QTreeWidgetItem *firstReport(QTreeWidget &tree)
+{
+    for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
+        if ((*item)->parent() && (*item)->childCount() == 0) {
+            for (QTreeWidgetItem *above = (*item)->parent(); above; above = above->parent())
+                tree.expandItem(above);
+            tree.scrollToItem(*item);
+            return *item;
+        }
+    }
+    return nullptr;
+}
+
+inline void clickOn(QTreeWidget &tree, QTreeWidgetItem *item)
+{
+    // The unfolded day lays its reports out in the next event round.
+    QTest::qWait(100);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree.visualItemRect(item).center());
+}

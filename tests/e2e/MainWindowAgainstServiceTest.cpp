@@ -46,27 +46,6 @@ TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
     EXPECT_GE(main.minimumSize().width(), 600);
 }
 
-// The first report under the first day of the tree that lists reports, shown and unfolded.
-QTreeWidgetItem *firstReport(QTreeWidget &tree)
-{
-    for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
-        if ((*item)->parent() && (*item)->childCount() == 0) {
-            tree.expandItem((*item)->parent());
-            tree.scrollToItem(*item);
-            return *item;
-        }
-    }
-    return nullptr;
-}
-
-void clickOn(QTreeWidget &tree, QTreeWidgetItem *item)
-{
-    // The unfolded day lays its reports out in the next event round.
-    QTest::qWait(100);
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree.visualItemRect(item).center());
-}
-
 // A subscriber opens a recent report as a page, then as a PDF that lands in the download folder
 // as the service serves it.
 TEST_F(MainWindowAgainstService, OpensAReportAsAPageAndAsASavedPdf)

@@ -1,0 +1,111 @@
+#include "MainWindowAgainstService.h"
+#include "app/ui/ProgramWindows.h"
+#include "platform/qt/WebEngineBrowser.h"
+
+#include <QJsonObject>
+#include <memory>
+
+namespace {
+
+// Reports opened from the trees in the cases the recent-page test leaves out: a report of the
+// archive, an account the service refuses, and a service that has stopped.
+class ReportsAgainstService : public MainWindowAgainstService
+{
+protected:
+    void start(const QString &password)
+    {
+        settings.write(QStringLiteral("User Settings"), QStringLiteral("Email Address"),
+                       QStringLiteral("demo@orvane.test"));
+        credentials.secrets.insert(QStringLiteral("Password"), password);
+        browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+        windows = std::make_unique<ProgramWindows>(state, platform, status, trap, accounts,
+                                                   *browser, browser);
+        windows->mainWindow().load();
+    }
+
+    QTreeWidget &tree(const char *name)
+    {
+        return *windows->mainWindow().findChild<QTreeWidget *>(QString::fromLatin1(name));
+    }
+
+    bool reportShown()
+    {
+        return pump.waitUntil(
+            [&] { return browser->LocationURL().contains(QStringLiteral("/reports/")); }, 30000);
+    }
+
+    // The service's answer to the last report page asked for.
+    QJsonObject lastReportRequest() const
+    {
+        const std::vector<QJsonObject> entries = logEntries();
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+            if (entry->value(QStringLiteral("path"))
+                    .toString()
+                    .startsWith(QStringLiteral("/reports/")))
+                return *entry;
+        }
+        return {};
+    }
+
+    WebEngineBrowser *browser = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+TEST_F(ReportsAgainstService, AnArchiveReportOpensAsItsPage)
+{
+    start(QStringLiteral("orvane-demo"));
+    QTreeWidget &archive = tree("TViewArchive");
+    QTreeWidgetItem *report = nullptr;
+    ASSERT_TRUE(pump.waitUntil(
+        [&] {
+            report = firstReport(archive);
+            return report && report->parent()->parent() && report->parent()->parent()->parent();
+        },
+        30000));
+    const QString year = report->parent()->parent()->parent()->text(0);
+
+    clickOn(archive, report);
+    ASSERT_TRUE(reportShown()) << qPrintable(browser->LocationURL());
+    const QJsonObject answer = lastReportRequest();
+    EXPECT_EQ(answer.value(QStringLiteral("status")).toInt(), 200);
+    EXPECT_TRUE(answer.value(QStringLiteral("path"))
+                    .toString()
+                    .startsWith(QStringLiteral("/reports/") + year + QLatin1Char('/')))
+        << qPrintable(answer.value(QStringLiteral("path")).toString()) << " under "
+        << qPrintable(year);
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
+}
+
+// A password the service does not know still makes a token; the service refuses it and the
+// reading pane shows its refusal. The program reports no error of its own.
+TEST_F(ReportsAgainstService, AnAccountTheServiceRefusesGetsItsRefusalPage)
+{
+    start(QStringLiteral("not-the-password"));
+    QTreeWidget &recent = tree("TViewRecent");
+    ASSERT_TRUE(pump.waitUntil([&] { return firstReport(recent) != nullptr; }, 30000));
+
+    clickOn(recent, firstReport(recent));
+    ASSERT_TRUE(reportShown()) << qPrintable(browser->LocationURL());
+    EXPECT_EQ(lastReportRequest().value(QStringLiteral("status")).toInt(), 403);
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
+}
+
+// With the service gone the reading pane falls back to the local offline page.
+TEST_F(ReportsAgainstService, AStoppedServiceLeadsToTheOfflinePage)
+{
+    start(QStringLiteral("orvane-demo"));
+    QTreeWidget &recent = tree("TViewRecent");
+    ASSERT_TRUE(pump.waitUntil([&] { return firstReport(recent) != nullptr; }, 30000));
+    clickOn(recent, firstReport(recent));
+    ASSERT_TRUE(reportShown()) << qPrintable(browser->LocationURL());
+    m_service->stop();
+
+    clickOn(recent, firstReport(recent));
+    EXPECT_TRUE(pump.waitUntil(
+        [&] { return browser->LocationURL().endsWith(QStringLiteral("/local/offline.html")); },
+        30000))
+        << qPrintable(browser->LocationURL());
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
+}
+
+} // namespace
