@@ -43,6 +43,7 @@ StatusStrip::StatusStrip(QWidget *parent)
 
     // The main window's layout places the bar, the labels and the divider.
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(QStringLiteral("Archive loading progress"));
     m_divider->setFrameShape(QFrame::VLine);
     m_divider->hide();
 }
