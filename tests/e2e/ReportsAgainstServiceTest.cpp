@@ -28,6 +28,16 @@ protected:
         return *windows->mainWindow().findChild<QTreeWidget *>(QString::fromLatin1(name));
     }
 
+    // Clicks the first recent report once the tree lists one; true once its page is shown.
+    bool openFirstRecentReport()
+    {
+        QTreeWidget &recent = tree("TViewRecent");
+        if (!pump.waitUntil([&] { return firstReport(recent) != nullptr; }, 30000))
+            return false;
+        clickOn(recent, firstReport(recent));
+        return reportShown();
+    }
+
     bool reportShown()
     {
         return pump.waitUntil(
@@ -81,11 +91,7 @@ TEST_F(ReportsAgainstService, AnArchiveReportOpensAsItsPage)
 TEST_F(ReportsAgainstService, AnAccountTheServiceRefusesGetsItsRefusalPage)
 {
     start(QStringLiteral("not-the-password"));
-    QTreeWidget &recent = tree("TViewRecent");
-    ASSERT_TRUE(pump.waitUntil([&] { return firstReport(recent) != nullptr; }, 30000));
-
-    clickOn(recent, firstReport(recent));
-    ASSERT_TRUE(reportShown()) << qPrintable(browser->LocationURL());
+    ASSERT_TRUE(openFirstRecentReport()) << qPrintable(browser->LocationURL());
     EXPECT_EQ(lastReportRequest().value(QStringLiteral("status")).toInt(), 403);
     EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
 }
@@ -94,12 +100,10 @@ TEST_F(ReportsAgainstService, AnAccountTheServiceRefusesGetsItsRefusalPage)
 TEST_F(ReportsAgainstService, AStoppedServiceLeadsToTheOfflinePage)
 {
     start(QStringLiteral("orvane-demo"));
-    QTreeWidget &recent = tree("TViewRecent");
-    ASSERT_TRUE(pump.waitUntil([&] { return firstReport(recent) != nullptr; }, 30000));
-    clickOn(recent, firstReport(recent));
-    ASSERT_TRUE(reportShown()) << qPrintable(browser->LocationURL());
+    ASSERT_TRUE(openFirstRecentReport()) << qPrintable(browser->LocationURL());
     m_service->stop();
 
+    QTreeWidget &recent = tree("TViewRecent");
     clickOn(recent, firstReport(recent));
     EXPECT_TRUE(pump.waitUntil(
         [&] { return browser->LocationURL().endsWith(QStringLiteral("/local/offline.html")); },
