@@ -156,9 +156,27 @@ done
 pids+=("$xvfb")
 export DISPLAY=":$(head -n 1 "$out/display")"
 
-trayer --edge bottom --align right --widthtype request --height 24 >"$out/trayer.log" 2>&1 &
-pids+=($!)
-wait_until 20 "the tray host" window_shown '^panel$'
+# The tray host now and then fails to open a screen that has only just come up: it is started
+# again, a few times, before the journey gives up.
+tray_host_shown() {
+    local seconds
+    for seconds in $(seq 1 50); do
+        window_shown '^panel$' >/dev/null 2>&1 && return 0
+        kill -0 "$trayer" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+for attempt in 1 2 3; do
+    trayer --edge bottom --align right --widthtype request --height 24 >>"$out/trayer.log" 2>&1 &
+    trayer=$!
+    tray_host_shown && break
+    kill "$trayer" 2>/dev/null || true
+    wait "$trayer" 2>/dev/null || true
+    [ "$attempt" -lt 3 ] || fail "Not seen after three starts: the tray host (see $out/trayer.log)"
+    sleep 1
+done
+pids+=("$trayer")
 
 "$bin/orvane-demo-service" --port 0 --state "$out/service" --log "$log" \
     --token-key-file "$bin/QV3.key" >"$out/service.out" 2>&1 &
