@@ -410,10 +410,17 @@ void OrvaneMain::HookWindowProc(bool install)
 void OrvaneMain::endProgramAtOnce()
 {
     m_endingNow = true;
+    stopRunning();
+    QCoreApplication::exit(0);
+}
+
+// Nothing of the program goes on behind a main window closed for good: its timers stop, and work
+// under way (a first load waiting for the service, say) ends at its next step.
+void OrvaneMain::stopRunning()
+{
     m_sharedFlags.ProgramEnding = true;
     for (QTimer *timer : { m_timerLoadFiles, m_newVersionTimer, m_timer1, m_trayMenuDelay })
         timer->stop();
-    QCoreApplication::exit(0);
 }
 
 void OrvaneMain::closeEvent(QCloseEvent *event)
@@ -427,10 +434,13 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
     if (!event->isAccepted() || m_endingNow)
         return;
     // The dialogs over the main window go with it; a dialog still saving refuses and ends the
-    // program once it has closed. Then the program ends with its last window.
+    // program once it has closed. Then the program ends with its last window, also when the
+    // close came from inside a wait of other work, which the automatic end would leave running.
     for (QDialog *dialog : findChildren<QDialog *>())
         dialog->close();
+    stopRunning();
     QApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void OrvaneMain::closeFromMenu()

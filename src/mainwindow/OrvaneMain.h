@@ -66,6 +66,7 @@ private:
     void runResizeHandling();
     void HookWindowProc(bool install);
     void endProgramAtOnce();
+    void stopRunning();
     void trayAction(TrayRules::MouseAction action);
     void maximiseBrowser();
     void normaliseBrowser();

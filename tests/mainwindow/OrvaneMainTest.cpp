@@ -179,9 +179,9 @@ TEST(OrvaneMain, TraySwitchUserWaitsForAnUpdateDownload)
                              "download has been completed."));
 }
 
-// After a downloaded update the main window closes for good; the account settings, asked for at
-// the start, must not keep the program running behind it.
-TEST(OrvaneMain, ClosingForAnUpdateClosesTheAccountSettingsToo)
+// After a downloaded update the main window closes for good; neither the account settings, asked
+// for at the start, nor work under way (timers, a first load still waiting) go on behind it.
+TEST(OrvaneMain, ClosingForAnUpdateClosesTheAccountSettingsAndStopsTheWork)
 {
     MainFixture f;
     f.storeAccount();
@@ -194,6 +194,9 @@ TEST(OrvaneMain, ClosingForAnUpdateClosesTheAccountSettingsToo)
     EXPECT_TRUE(f.window().close());
 
     EXPECT_FALSE(settings->isVisible());
+    EXPECT_TRUE(f.state.flags.ProgramEnding);
+    for (const char *name : { "Timer1", "NewVersionTimer", "TimerLoadFiles" })
+        EXPECT_FALSE(f.timer(name)->isActive()) << name;
 }
 
 TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
