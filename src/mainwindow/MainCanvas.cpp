@@ -58,32 +58,32 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
                                     QStringLiteral("Show the report lists again"), this))
 {
     setObjectName(QStringLiteral("OrvaneCanvas"));
-    const int left = int(Kind::LeftCorner);
-    const int right = int(Kind::RightCorner);
-    const int title = int(Kind::Title);
-    const int side = int(Kind::Side);
-    const int bottom = int(Kind::Bottom);
-
-    piece(L::PTopLeftRecentReportsMenu, left);
-    piece(L::PTopRecentReportsMenu, title, recentTitle);
-    piece(L::PTopRightRecentReportsMenu, right);
-    piece(L::PLeftRecentReportsMenu, side);
-    piece(L::PRightRecentReportsMenu, side);
-    piece(L::PBottomRecentReportsMenu, bottom);
-    piece(L::PTopLeftArchiveReportsMenu, left);
-    piece(L::PTopArchiveReportsMenu, title, archiveTitle);
-    piece(L::PTopRightArchiveReportsMenu, right);
-    piece(L::PLeftArchiveReportsMenu, side);
-    piece(L::PRightArchiveReportsMenu, side);
-    piece(L::PBottomArchiveReportsMenu, bottom);
-    piece(L::PTopLeftMainBrowser, left);
-    piece(L::PTopMainBrowser, title, readerTitle);
-    piece(L::PTopRightMainBrowser, right);
-    piece(L::PLeftMainBrowser, side);
-    piece(L::PRightMainBrowser, side);
-    piece(L::PBottomMainBrowser, bottom);
-    piece(L::PBottomLeftMainBrowser, bottom);
-    piece(L::PBottomRightMainBrowser, bottom);
+    // Each pane's frame: corners and title bar above, sides, bottom.
+    struct PaneFrame
+    {
+        L::Control topLeft, top, topRight, left, right, bottom;
+        const QString &title;
+    };
+    const PaneFrame frames[] = {
+        { L::PTopLeftRecentReportsMenu, L::PTopRecentReportsMenu, L::PTopRightRecentReportsMenu,
+          L::PLeftRecentReportsMenu, L::PRightRecentReportsMenu, L::PBottomRecentReportsMenu,
+          recentTitle },
+        { L::PTopLeftArchiveReportsMenu, L::PTopArchiveReportsMenu, L::PTopRightArchiveReportsMenu,
+          L::PLeftArchiveReportsMenu, L::PRightArchiveReportsMenu, L::PBottomArchiveReportsMenu,
+          archiveTitle },
+        { L::PTopLeftMainBrowser, L::PTopMainBrowser, L::PTopRightMainBrowser, L::PLeftMainBrowser,
+          L::PRightMainBrowser, L::PBottomMainBrowser, readerTitle },
+    };
+    for (const PaneFrame &frame : frames) {
+        piece(frame.topLeft, Kind::LeftCorner);
+        piece(frame.top, Kind::Title, frame.title);
+        piece(frame.topRight, Kind::RightCorner);
+        piece(frame.left, Kind::Side);
+        piece(frame.right, Kind::Side);
+        piece(frame.bottom, Kind::Bottom);
+    }
+    piece(L::PBottomLeftMainBrowser, Kind::Bottom);
+    piece(L::PBottomRightMainBrowser, Kind::Bottom);
 
     // The archive title bar is built on the darker grey.
     static_cast<FramePiece *>(m_controls[L::PTopArchiveReportsMenu])
@@ -120,9 +120,10 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
     setTabOrder(m_normalise, m_maximise);
 }
 
-FramePiece *MainCanvas::piece(MainLayout::Control control, int kind, const QString &title)
+FramePiece *MainCanvas::piece(MainLayout::Control control, FramePiece::Kind kind,
+                              const QString &title)
 {
-    auto *framePiece = new FramePiece(static_cast<Kind>(kind), MainLayout::name(control), this);
+    auto *framePiece = new FramePiece(kind, MainLayout::name(control), this);
     framePiece->setTitle(title);
     m_controls[control] = framePiece;
     return framePiece;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "mainwindow/FramePiece.h"
 #include "shell/MainLayout.h"
 
 #include <QWidget>
 
 #include <array>
 
-class FramePiece;
 class PictureButton;
 class QTreeWidget;
 class StatusStrip;
@@ -44,7 +44,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    FramePiece *piece(MainLayout::Control control, int kind, const QString &title = QString());
+    FramePiece *piece(MainLayout::Control control, FramePiece::Kind kind,
+                      const QString &title = QString());
 
     std::array<QWidget *, MainLayout::ControlCount> m_controls{};
     QTreeWidget *m_recent;

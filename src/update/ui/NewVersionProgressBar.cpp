@@ -18,25 +18,36 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, bool value)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
-    if (value) {
-        font.setFamily(QStringLiteral("Tahoma"));
-    } else {
-        font.setBold(true);
-    }
     font.setPointSizeF(8.25);
     label->setFont(font);
     return label;
 }
 
-// Room for the widest text a value takes, so that the window does not change size as it counts.
-void reserveWidth(QLabel *label, const QString &widestText)
+QLabel *makeCaption(QWidget *parent, const char *name, const QString &text)
 {
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widestText));
+    QLabel *caption = makeLabel(parent, name, text);
+    QFont font = caption->font();
+    font.setBold(true);
+    caption->setFont(font);
+    return caption;
+}
+
+// A value beside its caption, with room for the widest text it takes so that the window does not
+// change size as it counts; the caption names the value to a screen reader.
+QLabel *makeValue(QWidget *parent, const char *name, QLabel *caption, const QString &widestText)
+{
+    QLabel *value = makeLabel(parent, name, {});
+    QFont font = value->font();
+    font.setFamily(QStringLiteral("Tahoma"));
+    value->setFont(font);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(widestText));
+    caption->setBuddy(value);
+    return value;
 }
 
 // Height of the picture at the top of the window.
@@ -57,11 +68,10 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     // The window has no title bar; its title names it to a screen reader.
     setWindowTitle(QStringLiteral("Software Update"));
 
-    auto *label7 = makeLabel(
-        this, "Label7", QStringLiteral("Auto-Update In Prgoress...           Update Found"), false);
-    auto *label4 = makeLabel(this, "Label4", QStringLiteral("Connection/Download Speed:"), false);
-    m_lblSpeed = makeLabel(this, "lblSpeed", {}, true);
-    reserveWidth(m_lblSpeed, QStringLiteral("99999.99 Kbps"));
+    auto *label7 = makeCaption(this, "Label7",
+                               QStringLiteral("Auto-Update In Prgoress...           Update Found"));
+    auto *label4 = makeCaption(this, "Label4", QStringLiteral("Connection/Download Speed:"));
+    m_lblSpeed = makeValue(this, "lblSpeed", label4, QStringLiteral("99999.99 Kbps"));
 
     m_picDownloadProgress = new QProgressBar(this);
     m_picDownloadProgress->setObjectName(QStringLiteral("picDownloadProgress"));
@@ -80,26 +90,14 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     m_lblStatus->setFrameShape(QFrame::Box);
     m_lblStatus->setAlignment(Qt::AlignCenter);
 
-    auto *label3 = makeLabel(this, "Label3", QStringLiteral("Recieved Size:"), false);
-    m_lblRecieve = makeLabel(this, "lblRecieve", {}, true);
-    auto *label2 = makeLabel(this, "Label2", QStringLiteral("Total Size:"), false);
-    m_lblSize = makeLabel(this, "lblSize", {}, true);
-    for (QLabel *label : { m_lblRecieve, m_lblSize })
-        reserveWidth(label, QStringLiteral("999.99 MB"));
-    auto *label5 = makeLabel(this, "Label5", QStringLiteral("Time Remaining:"), false);
-    m_lblRemaining = makeLabel(this, "lblRemaining", {}, true);
-    auto *label6 = makeLabel(this, "Label6", QStringLiteral("Elapsed Time:"), false);
-    m_lblElapsed = makeLabel(this, "lblElapsed", {}, true);
-    for (QLabel *label : { m_lblRemaining, m_lblElapsed })
-        reserveWidth(label, QStringLiteral("99:99:99"));
-    // Each caption labels its value for a screen reader, which reads the value with it.
-    const std::pair<QLabel *, QLabel *> captions[] = { { label4, m_lblSpeed },
-                                                       { label3, m_lblRecieve },
-                                                       { label2, m_lblSize },
-                                                       { label5, m_lblRemaining },
-                                                       { label6, m_lblElapsed } };
-    for (const auto &[caption, value] : captions)
-        caption->setBuddy(value);
+    auto *label3 = makeCaption(this, "Label3", QStringLiteral("Recieved Size:"));
+    m_lblRecieve = makeValue(this, "lblRecieve", label3, QStringLiteral("999.99 MB"));
+    auto *label2 = makeCaption(this, "Label2", QStringLiteral("Total Size:"));
+    m_lblSize = makeValue(this, "lblSize", label2, QStringLiteral("999.99 MB"));
+    auto *label5 = makeCaption(this, "Label5", QStringLiteral("Time Remaining:"));
+    m_lblRemaining = makeValue(this, "lblRemaining", label5, QStringLiteral("99:99:99"));
+    auto *label6 = makeCaption(this, "Label6", QStringLiteral("Elapsed Time:"));
+    m_lblElapsed = makeValue(this, "lblElapsed", label6, QStringLiteral("99:99:99"));
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
