@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/EventLoopPump.h"
-#include "shell/AppState.h"
+#include "app/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
 

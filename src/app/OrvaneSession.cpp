@@ -1,14 +1,15 @@
 #include "app/OrvaneSession.h"
 
+#include "app/AppState.h"
 #include "dialogs/AccountDialogOpener.h"
 #include "dialogs/PreferenceDialogOpener.h"
-#include "platform/MessageBox.h"
 #include "platform/Browser.h"
+#include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/MainFormLoad.h"
+#include "shell/MainFormUnload.h"
 #include "update/OldVersionCheck.h"
 
 OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLine &status,
@@ -23,37 +24,33 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_dialogs(dialogs)
     , m_preferenceDialogs(preferenceDialogs)
     , m_view(window.view)
-    , m_trees(state.reportKinds, LocalPaths(state.applicationFolder), platform.files, platform.pump,
-              status, trap, window.statusStrip, window.recentTree, window.archiveTree)
+    , m_service(state.serviceBaseUrl)
+    , m_local(state.applicationFolder)
+    , m_trees(state.reportKinds, m_local, platform.files, platform.pump, status, trap,
+              window.statusStrip, window.recentTree, window.archiveTree)
     , m_folders(state.SystemFolder, state.preferences.PDFDownloadPath, platform.files,
                 platform.messages, platform.specialFolders, trap)
     , m_probe(platform.headerRequests, platform.pump, platform.clock)
-    , m_firstLoad(state.flags, ServiceAddresses(state.serviceBaseUrl),
-                  LocalPaths(state.applicationFolder), platform.files, accounts, m_folders, m_probe,
+    , m_firstLoad(state.flags, m_service, m_local, platform.files, accounts, m_folders, m_probe,
                   platform.downloader, m_trees, trap, window.view)
     , m_oldVersion(QStringLiteral(ORVANE_OLD_INSTALL_FOLDER), platform.files, platform.messages,
                    platform.launcher, platform.pump, status, trap)
-    , m_newReports(state.flags, state.preferences, ServiceAddresses(state.serviceBaseUrl),
-                   LocalPaths(state.applicationFolder), platform.files, m_probe,
+    , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_probe,
                    platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
                    sound, trap)
     , m_browser(window.readingPane)
     , m_tokenRegistration(state.SystemFolder, m_folders, platform.files, platform.launcher,
-                          platform.pump, status, LocalPaths(state.applicationFolder),
-                          ProgramFiles(state.programFolder))
+                          platform.pump, status, m_local, ProgramFiles(state.programFolder))
     , m_tokens(platform.tokens, m_tokenRegistration, state.preferences, platform.messages, trap,
                [&dialogs] { dialogs.showUserSettings(); })
     , m_reportOpener(state.reportKinds, state.preferences, state.account, state.pendingPdf,
-                     m_tokens, window.readingPane, status, platform.pump, trap,
-                     ServiceAddresses(state.serviceBaseUrl))
+                     m_tokens, window.readingPane, status, platform.pump, trap, m_service)
     , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
-                    platform.downloader, status, trap, LocalPaths(state.applicationFolder))
-    , m_menuCommands(ServiceAddresses(state.serviceBaseUrl), LocalPaths(state.applicationFolder),
-                     state.flags, window.view, platform.launcher, trap)
-    , m_update(state.flags, state.preferences, ServiceAddresses(state.serviceBaseUrl),
-               LocalPaths(state.applicationFolder),
-               UpdateCheck::Services{platform.settings, platform.files, platform.downloader,
-                                     m_probe, platform.pump, platform.messages, status, trap},
+                    platform.downloader, status, trap, m_local)
+    , m_menuCommands(m_service, m_local, state.flags, window.view, platform.launcher, trap)
+    , m_update(state.flags, state.preferences, m_service, m_local,
+               UpdateCheck::Services { platform.settings, platform.files, platform.downloader,
+                                       m_probe, platform.pump, platform.messages, status, trap },
                window.view, updateWindows)
 {
     m_browser.setNavigateCompleteHandler([this] { m_readingPane.MainBrowser_NavigateComplete2(); });
@@ -77,33 +74,55 @@ void OrvaneSession::TViewArchive_NodeClick(const QString &text, const QString &f
 // The download folder in the desktop's file manager; a failure to open it is not looked at.
 void OrvaneSession::PDFDownloadDirectory()
 {
-    const QString folder =
-        QString(m_state.preferences.PDFDownloadPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder
+        = QString(m_state.preferences.PDFDownloadPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
     m_platform.launcher.openInBrowser(QUrl::fromLocalFile(folder));
 }
 
-bool OrvaneSession::Form_Load()
+bool OrvaneSession::load()
 {
     MainFormLoad::Steps steps;
     steps.checkForOldVersion = [this] { m_oldVersion.CheckForOldVersion(); };
     steps.showBeforeRegisterModal = [this] { m_dialogs.showBeforeRegisterModal(); };
     steps.askForPassword = [this] { m_dialogs.showUserSettings(); };
-    MainFormLoad load(m_state, m_platform.settings, m_platform.instance, m_platform.connection,
-                      m_platform.clock, m_accounts, m_trap, m_view, std::move(steps));
+    MainFormLoad load(m_state.applicationFolder, m_state.preferences, m_state.account,
+                      m_state.flags,
+                      { m_platform.settings, m_platform.instance, m_platform.connection,
+                        m_platform.clock, m_accounts, m_trap },
+                      m_view, std::move(steps));
     return load.run();
 }
 
-void OrvaneSession::TimerLoadFiles_Timer()
+CloseDecision OrvaneSession::closeRequested()
+{
+    return MainFormUnload(m_state.flags, m_platform.messages, m_trap, m_view).run();
+}
+
+TrayRules::AfterResize OrvaneSession::resized(MainFormView::WindowState state, bool trayAvailable)
+{
+    TrayRules::WindowFacts facts;
+    facts.runInTray = m_state.preferences.RunInTaskbarMinimized;
+    facts.trayAvailable = trayAvailable;
+    facts.browserMaximised = m_state.flags.BrowserMaximised;
+    facts.restoreFromTray = m_state.flags.RestoreFromTray;
+    facts.state = state;
+    const TrayRules::AfterResize after = TrayRules::afterResize(facts);
+    if (after.clearRestoreFromTray)
+        m_state.flags.RestoreFromTray = false;
+    return after;
+}
+
+void OrvaneSession::timerLoadFilesTick()
 {
     m_firstLoad.TimerLoadFiles_Timer();
 }
 
-void OrvaneSession::NewVersionTimer_Timer()
+void OrvaneSession::newVersionTimerTick()
 {
     m_update.NewVersionTimer_Timer();
 }
 
-void OrvaneSession::CheckFreeUpgrade_Click()
+void OrvaneSession::checkFreeUpgrade()
 {
     m_update.CheckFreeUpgrade_Click();
 }
@@ -154,7 +173,7 @@ void OrvaneSession::openHomePageFromTray()
     m_menuCommands.openHomePageFromTray();
 }
 
-void OrvaneSession::Timer1_Timer()
+void OrvaneSession::timer1Tick()
 {
     m_newReports.Timer1_Timer();
 }
@@ -167,4 +186,27 @@ void OrvaneSession::RefreshRecent()
 void OrvaneSession::RefreshArchives()
 {
     m_newReports.RefreshArchives();
+}
+
+bool OrvaneSession::openFromTray()
+{
+    if (!trayCommandAllowed())
+        return false;
+    m_state.flags.RestoreFromTray = true;
+    return true;
+}
+
+void OrvaneSession::exitFromTray()
+{
+    m_state.flags.TrayIconExit = true;
+}
+
+void OrvaneSession::browserMaximisedChanged(bool maximised)
+{
+    m_state.flags.BrowserMaximised = maximised;
+}
+
+void OrvaneSession::alwaysOnTopChanged(bool onTop)
+{
+    m_state.flags.AlwaysOnTopActive = onTop;
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "app/MainWindowParts.h"
 #include "catalogue/AccessToken.h"
 #include "catalogue/CatalogueTrees.h"
 #include "catalogue/ReadingPaneEvents.h"
 #include "catalogue/ReportOpener.h"
 #include "catalogue/TokenRegistration.h"
 #include "dialogs/MenuCommands.h"
-#include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/MainWindowParts.h"
 #include "shell/FolderHelpers.h"
+#include "shell/ProgramCommands.h"
 #include "sync/FirstLoad.h"
-#include "update/OldVersionCheck.h"
 #include "sync/NewReportCheck.h"
 #include "sync/ServerTimeStamp.h"
+#include "update/OldVersionCheck.h"
 #include "update/UpdateCheck.h"
 
 struct AppState;
@@ -25,9 +25,10 @@ class ErrorTrap;
 class StatusLine;
 class UpdateWindowOpener;
 
-// The running program's logic behind the main window: the load, the report trees and the first
-// load, and the account dialogs. The window forwards its events here and shows what this decides.
-class OrvaneSession : public MainWindowCommands
+// The running program's logic behind the main window: the load and the end, the report trees and
+// the first load, polling, reports, updates and the dialogs. The window forwards its events here
+// and applies what this decides; the program-wide state is changed here, never by the window.
+class OrvaneSession : public ProgramCommands
 {
 public:
     OrvaneSession(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
@@ -38,24 +39,30 @@ public:
 
     ~OrvaneSession() override;
 
-    bool Form_Load() override;
-    void TimerLoadFiles_Timer() override;
-    void NewVersionTimer_Timer() override;
-    void CheckFreeUpgrade_Click() override;
-    void Timer1_Timer() override;
+    bool load() override;
+    CloseDecision closeRequested() override;
+    TrayRules::AfterResize resized(MainFormView::WindowState state, bool trayAvailable) override;
+    void timerLoadFilesTick() override;
+    void newVersionTimerTick() override;
+    void timer1Tick() override;
+    void checkFreeUpgrade() override;
     void RefreshRecent() override;
     void RefreshArchives() override;
-    void switchUser() override;
-    bool trayCommandAllowed() override;
     void TViewRecent_NodeClick(const QString &text, const QString &fullPath) override;
     void TViewArchive_NodeClick(const QString &text, const QString &fullPath) override;
     void PDFDownloadDirectory() override;
+    void switchUser() override;
     void showOptions() override;
     void showAbout() override;
     void openPage(PageCommand command) override;
     void NavigateToOrvaneRegister() override;
     void openHomePage() override;
     void openHomePageFromTray() override;
+    bool trayCommandAllowed() override;
+    bool openFromTray() override;
+    void exitFromTray() override;
+    void browserMaximisedChanged(bool maximised) override;
+    void alwaysOnTopChanged(bool onTop) override;
 
 private:
     AppState &m_state;
@@ -65,6 +72,8 @@ private:
     AccountDialogOpener &m_dialogs;
     PreferenceDialogOpener &m_preferenceDialogs;
     MainFormView &m_view;
+    const ServiceAddresses m_service;
+    const LocalPaths m_local;
 
     CatalogueTrees m_trees;
     FolderHelpers m_folders;

@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "app/ui/ProgramWindows.h"
 #include "catalogue/ServiceAddresses.h"
 #include "errorreport/ui/ErrorMessageLauncher.h"
@@ -25,7 +26,6 @@
 #include "platform/qt/WidgetMessageBox.h"
 #include "shell/AccountStore.h"
 #include "shell/AppConfig.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
 #include "shell/WebEngineStartup.h"
@@ -155,8 +155,8 @@ int main(int argc, char **argv)
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
-    const Platform platform { settings, credentials, messages,      clock, pump,
-                              instance, connection,  launcher,      files, specialFolders,
+    const Platform platform { settings, credentials, messages,       clock, pump,
+                              instance, connection,  launcher,       files, specialFolders,
                               tray,     downloader,  headerRequests, tokens };
 
     AppState state;
@@ -181,10 +181,10 @@ int main(int argc, char **argv)
     });
 
     AccountStore accounts(settings, credentials, messages, trap);
-    OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl), instance, messages,
-                      launcher, accounts, trap, [&] {
+    OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl).home(), instance,
+                      messages, launcher, accounts, trap, [&] {
                           auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
-        mainBrowser->setDocumentDownloader(&downloader);
+                          mainBrowser->setDocumentDownloader(&downloader);
                           windows = std::make_unique<ProgramWindows>(
                               state, platform, status, trap, accounts, *mainBrowser, mainBrowser);
                           windows->mainWindow().load();

@@ -4,14 +4,13 @@
 #include "platform/MessageBox.h"
 #include "platform/TokenComponents.h"
 #include "qv3/PdfDigitTable.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/Preferences.h"
 #include "shell/RuntimeError.h"
 #include "shell/UserAccount.h"
 
 namespace {
-
-constexpr int componentNotRegistered = 429;
 
 // A failed call goes to the error trap with line 0: the token routines do not count lines.
 void reportFailure(ErrorTrap &trap, const TokenComponents::Result &result, const QString &tag)
@@ -58,7 +57,7 @@ QString AccessToken::Encrypt(const QString &emailAddress, const QString &passwor
     }
     TokenComponents::Result made = m_components.GetEncryptedString(emailAddress, password);
     // One registration per call: a component that still cannot be made is reported below.
-    if (made.errorNumber == componentNotRegistered) {
+    if (made.errorNumber == ErrorNumbers::ComponentCannotBeCreated) {
         m_registration.RegisterTokenComponent();
         made = m_components.GetEncryptedString(emailAddress, password);
     }

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueFormat.h"
 
+#include "shell/ErrorNumbers.h"
 #include "shell/RuntimeError.h"
 
 namespace {
@@ -7,8 +8,6 @@ namespace {
 const QString fieldSeparator = QStringLiteral("||");
 const QString stockAnalysisMarker = QStringLiteral("STOCK_ANALYSIS");
 const QString reportPageExtension = QStringLiteral(".asp");
-
-constexpr int subscriptOutOfRange = 9;
 
 // The number written with the given count of ASCII digits, or -1.
 int readNumber(QStringView digits, int shortest, int longest)
@@ -62,7 +61,7 @@ CatalogueHeader ReadCatalogueHeader(const QString &line)
     for (int i = 1; i < fields.size() - 1; ++i) {
         const QStringList pieces = fields[i].split(QLatin1Char(','));
         if (pieces.size() < 2)
-            throw RuntimeError(subscriptOutOfRange);
+            throw RuntimeError(ErrorNumbers::SubscriptOutOfRange);
         header.Kinds.append({ pieces[0], pieces[1] });
     }
     return header;
@@ -82,13 +81,13 @@ bool StoreReportKinds(const CatalogueHeader &header, ReportKindTable &table,
 CatalogueDay ReadCatalogueDay(const QString &line)
 {
     if (line.isEmpty())
-        throw RuntimeError(subscriptOutOfRange);
+        throw RuntimeError(ErrorNumbers::SubscriptOutOfRange);
     qsizetype separator = line.indexOf(fieldSeparator);
     CatalogueDay day;
     day.DateField = line.left(separator);
     const qsizetype firstSlash = day.DateField.indexOf(QLatin1Char('/'));
     if (firstSlash < 0)
-        throw RuntimeError(subscriptOutOfRange);
+        throw RuntimeError(ErrorNumbers::SubscriptOutOfRange);
     const qsizetype secondSlash = day.DateField.indexOf(QLatin1Char('/'), firstSlash + 1);
     day.YearPart = day.DateField.left(firstSlash);
     day.MonthPart

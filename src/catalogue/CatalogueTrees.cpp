@@ -8,6 +8,7 @@
 #include "catalogue/ReportTreeSink.h"
 #include "platform/LocalFiles.h"
 #include "platform/Pump.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 #include "shell/StatusLine.h"
@@ -16,10 +17,6 @@
 #include <QLocale>
 
 namespace {
-
-constexpr int fileNotFound = 53;
-constexpr int inputPastEndOfFile = 62;
-constexpr int pathFileAccessError = 75;
 
 // What the archive reading was comparing when it failed: the slot's file name and the day's
 // item. Both stay empty when the failure came while no comparison was under way.
@@ -101,10 +98,10 @@ CatalogueLines readCatalogue(const LocalFiles &files, const QString &path)
 {
     const std::optional<QByteArray> content = files.read(path);
     if (!content)
-        throw RuntimeError(files.exists(path) ? pathFileAccessError : fileNotFound);
+        throw RuntimeError(files.exists(path) ? ErrorNumbers::PathFileAccessError : ErrorNumbers::FileNotFound);
     CatalogueLines lines(*content);
     if (lines.atEnd())
-        throw RuntimeError(inputPastEndOfFile);
+        throw RuntimeError(ErrorNumbers::InputPastEndOfFile);
     return lines;
 }
 

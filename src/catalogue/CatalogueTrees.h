@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ServiceAddresses.h"
+#include "shell/LocalPaths.h"
 
 class ErrorTrap;
 class LocalFiles;

@@ -1,13 +1,12 @@
 #include "catalogue/ReportDate.h"
 
+#include "shell/ErrorNumbers.h"
 #include "shell/RuntimeError.h"
 
 #include <QDate>
 #include <QStringList>
 
 namespace {
-
-constexpr int typeMismatch = 13;
 
 // The month whose name `format` gives `name` in `language`; 0 when none does.
 int monthNamed(const QString &name, const QLocale &language, const QString &format)
@@ -30,7 +29,7 @@ QString dayText(const QString &fullPath, const QString &after, bool dropClosingB
 {
     const qsizetype start = fullPath.indexOf(after);
     if (start < 0)
-        throw RuntimeError(typeMismatch);
+        throw RuntimeError(ErrorNumbers::TypeMismatch);
     QString text = fullPath.mid(start + after.size());
     if (dropClosingBrackets)
         text.remove(QLatin1Char(')'));
@@ -80,7 +79,7 @@ ReportDate RecoverReportDate(const QString &fullPath, const QLocale &displayLang
         ? freeDay(dayText(fullPath, QStringLiteral("("), true), displayLanguage)
         : regularDay(dayText(fullPath, QStringLiteral(" "), false), displayLanguage);
     if (!date.isValid())
-        throw RuntimeError(typeMismatch);
+        throw RuntimeError(ErrorNumbers::TypeMismatch);
     // The service's folders are named in English, whatever language the trees are shown in.
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     return { english.toString(date, QStringLiteral("yyyy")),

@@ -2,8 +2,6 @@
 
 #include "catalogue/ReportKind.h"
 
-#include <QList>
-
 #include <array>
 #include <optional>
 
@@ -18,10 +16,6 @@ public:
     const std::optional<ReportKind> &slot(int index) const { return m_slots.at(index); }
     // Fails with "Subscript out of range" outside slots 1 to 99.
     void store(int index, const ReportKind &kind);
-
-    // The kinds whose title is the text exactly, in slot order: how a clicked title is turned
-    // back into a report file.
-    QList<ReportKind> kindsTitled(const QString &title) const;
 
 private:
     std::array<std::optional<ReportKind>, SlotCount> m_slots;

@@ -3,6 +3,7 @@
 #include "platform/LocalFiles.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Pump.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/FolderHelpers.h"
 #include "shell/RuntimeError.h"
 #include "shell/StatusLine.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int fileNotFound = 53;
-constexpr int pathFileAccessError = 75;
-constexpr int pathNotFound = 76;
 constexpr int registrationWaitMs = 5000;
 // The component's library is small; anything larger is not it.
 constexpr qint64 largestLibrary = 64 * 1024 * 1024;
@@ -63,10 +61,10 @@ QString TokenRegistration::copyToSystemFolder(const QString &file, bool secret)
 {
     const std::optional<QByteArray> content = m_files.read(file, largestLibrary);
     if (!content)
-        throw RuntimeError(fileNotFound);
+        throw RuntimeError(ErrorNumbers::FileNotFound);
     const QString copy = m_systemFolder + QLatin1Char('/') + QFileInfo(file).fileName();
     if (!(secret ? m_files.writePrivate(copy, *content) : m_files.write(copy, *content)))
-        throw RuntimeError(pathFileAccessError);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
     return copy;
 }
 
@@ -75,14 +73,14 @@ void TokenRegistration::RegisterTokenComponent()
     m_status.DisplayStatus(StatusKeyword::RegisterDLLs);
     m_folders.ResolveSystemFolder();
     if (m_systemFolder.isEmpty())
-        throw RuntimeError(pathNotFound);
+        throw RuntimeError(ErrorNumbers::PathNotFound);
     // The component reads its key from beside its library: the key goes with the copy, readable
     // by the user alone.
     const QString copy = copyToSystemFolder(m_program.tokenLibrary(), false);
     copyToSystemFolder(m_program.tokenKey(), true);
     const QString script = m_local.tokenRegistrationScript();
     if (!m_files.write(script, registrationScript(m_program.registrationTool(), copy)))
-        throw RuntimeError(pathFileAccessError);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
 #ifdef Q_OS_WIN
     m_launcher.startProgram(QStringLiteral("cmd.exe"), { QStringLiteral("/c"), script });
 #else

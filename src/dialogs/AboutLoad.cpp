@@ -10,7 +10,7 @@ namespace {
 
 QString readKey(const SettingsStore &settings, const SettingKey &key, const char *fallback)
 {
-    return settings.read(key.sectionName(), key.keyName(), QString::fromLatin1(fallback));
+    return key.read(settings, QString::fromLatin1(fallback));
 }
 
 } // namespace

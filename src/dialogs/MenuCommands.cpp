@@ -1,6 +1,7 @@
 #include "dialogs/MenuCommands.h"
 
 #include "platform/ProcessLauncher.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/MainFormView.h"
 #include "shell/SharedFlags.h"
@@ -8,8 +9,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int fileNotFound = 53;
 
 struct PageRow
 {
@@ -93,5 +92,5 @@ void MenuCommands::openHomePageFromTray()
 void MenuCommands::openHome()
 {
     if (!m_launcher.openInBrowser(QUrl(m_service.home())))
-        throw RuntimeError(fileNotFound);
+        throw RuntimeError(ErrorNumbers::FileNotFound);
 }

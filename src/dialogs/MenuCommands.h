@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/ServiceAddresses.h"
-#include "mainwindow/MainWindowCommands.h"
+#include "shell/ProgramCommands.h"
 
 struct SharedFlags;
 class ErrorTrap;

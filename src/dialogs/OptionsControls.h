@@ -1,34 +1,31 @@
 #pragma once
 
+#include "shell/Preferences.h"
+
 #include <QString>
 
 // What the Options dialog's controls hold, as plain values, so its logic runs without widgets.
 // The defaults are the dialog's design state.
 struct OptionsControls
 {
-    bool ChkRunInTaskWhenMini = true;
-    bool ChkPlayNewReportSound = true;
-    bool ChkDisplayPopUp = true;
-    bool ChkDownloadPDF = true;
-    bool OptRunInTaskWhenStartUp = false;
-    bool OptFullScreenMode = true;
-    bool OptViewAsHTML = true;
-    bool OptViewAsPDF = false;
+    // The choices the check boxes, option buttons, interval and folder box show, one field per
+    // option of the options table.
+    Preferences choices = designChoices();
+    // The interval slider's position and its step's caption.
     QString delaytimelabel;
     int Slider1 = 0;
-    // The chosen interval in seconds, as decimal text; OK stores exactly this text.
-    QString TxtReportCheckDelay;
-    QString TxtDownloadPath;
 
-    bool operator==(const OptionsControls &other) const
+    static Preferences designChoices()
     {
-        return ChkRunInTaskWhenMini == other.ChkRunInTaskWhenMini
-            && ChkPlayNewReportSound == other.ChkPlayNewReportSound
-            && ChkDisplayPopUp == other.ChkDisplayPopUp && ChkDownloadPDF == other.ChkDownloadPDF
-            && OptRunInTaskWhenStartUp == other.OptRunInTaskWhenStartUp
-            && OptFullScreenMode == other.OptFullScreenMode && OptViewAsHTML == other.OptViewAsHTML
-            && OptViewAsPDF == other.OptViewAsPDF && delaytimelabel == other.delaytimelabel
-            && Slider1 == other.Slider1 && TxtReportCheckDelay == other.TxtReportCheckDelay
-            && TxtDownloadPath == other.TxtDownloadPath;
+        Preferences p;
+        p.RunInTaskbarMinimized = true;
+        p.PlayNewReportSound = true;
+        p.DisplayNewReportPopUp = true;
+        p.AutomaticDownloadPDF = true;
+        p.FullScreenOnStartUp = true;
+        p.ViewAsHTML = true;
+        return p;
     }
+
+    bool operator==(const OptionsControls &other) const;
 };

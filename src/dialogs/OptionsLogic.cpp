@@ -4,46 +4,34 @@
 #include "platform/Clock.h"
 #include "platform/LocalFiles.h"
 #include "platform/SettingsStore.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/FolderHelpers.h"
 #include "shell/NextCheckTime.h"
+#include "shell/OptionsTable.h"
 #include "shell/Preferences.h"
 #include "shell/PreferencesStore.h"
 #include "shell/SettingsKeys.h"
-#include "shell/ValueText.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-using namespace SettingsKeys;
-
 namespace {
-
-constexpr int pathFileAccessError = 75;
-constexpr int pathNotFound = 76;
-
-// Selecting an option button clears its partner; clearing one leaves its partner alone.
-void setOption(bool &option, bool &partner, bool value)
-{
-    option = value;
-    if (value)
-        partner = false;
-}
-
-// Check boxes store "1"/"0"; the option buttons "True"/"False".
-QString checkBoxText(bool checked)
-{
-    return checked ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 void showStep(const DelaySteps::Step &step, OptionsControls &controls)
 {
     controls.delaytimelabel = step.caption;
     controls.Slider1 = step.position;
-    controls.TxtReportCheckDelay = QString::number(step.seconds);
+    controls.choices.DelayTime = step.seconds;
 }
 
 } // namespace
+
+bool OptionsControls::operator==(const OptionsControls &other) const
+{
+    return sameOptions(choices, other.choices) && delaytimelabel == other.delaytimelabel
+        && Slider1 == other.Slider1;
+}
 
 OptionsLogic::OptionsLogic(Preferences &preferences, QString applicationFolder,
                            SettingsStore &settings, LocalFiles &files, FolderHelpers &folders,
@@ -60,24 +48,13 @@ OptionsLogic::OptionsLogic(Preferences &preferences, QString applicationFolder,
 
 void OptionsLogic::load(OptionsControls &c)
 {
-    m_trap.trapErrors(QStringLiteral("OptionsFormOnLoad"), [&](ErrorLine &) {
-        const Preferences &p = m_preferences;
-        c.ChkRunInTaskWhenMini = p.RunInTaskbarMinimized;
-        c.ChkPlayNewReportSound = p.PlayNewReportSound;
-        c.ChkDisplayPopUp = p.DisplayNewReportPopUp;
-        c.ChkDownloadPDF = p.AutomaticDownloadPDF;
-        setOption(c.OptRunInTaskWhenStartUp, c.OptFullScreenMode, p.MinimizeOnStartUp);
-        setOption(c.OptFullScreenMode, c.OptRunInTaskWhenStartUp, p.FullScreenOnStartUp);
-        setOption(c.OptViewAsHTML, c.OptViewAsPDF, p.ViewAsHTML);
-        setOption(c.OptViewAsPDF, c.OptViewAsHTML, p.ViewAsPDF);
-        c.TxtReportCheckDelay = QString::number(p.DelayTime);
-        c.TxtDownloadPath = p.PDFDownloadPath;
-        // An interval that is none of the steps leaves the caption and the slider as they are.
-        if (const auto step = DelaySteps::forSeconds(p.DelayTime)) {
-            c.delaytimelabel = step->caption;
-            c.Slider1 = step->position;
-        }
-    });
+    c.choices = m_preferences;
+    applyOptionButtonRule(c.choices);
+    // An interval that is none of the steps leaves the caption and the slider as they are.
+    if (const auto step = DelaySteps::forSeconds(m_preferences.DelayTime)) {
+        c.delaytimelabel = step->caption;
+        c.Slider1 = step->position;
+    }
 }
 
 void OptionsLogic::sliderChanged(int position, OptionsControls &controls)
@@ -89,21 +66,10 @@ void OptionsLogic::sliderChanged(int position, OptionsControls &controls)
 bool OptionsLogic::save(const OptionsControls &c)
 {
     return m_trap.trapErrors(QStringLiteral("OptionsSaveCommand"), [&](ErrorLine &) {
-        const auto put = [this](const SettingKey &key, const QString &value) {
-            m_settings.write(key.sectionName(), key.keyName(), value);
-        };
-        put(RunInTaskbarMinimized, checkBoxText(c.ChkRunInTaskWhenMini));
-        put(MinimizeOnStartUp, ValueText::fromBool(c.OptRunInTaskWhenStartUp));
-        put(FullScreenOnStartUp, ValueText::fromBool(c.OptFullScreenMode));
-        put(ViewAsPDF, ValueText::fromBool(c.OptViewAsPDF));
-        put(ViewAsHTML, ValueText::fromBool(c.OptViewAsHTML));
-        put(DelayTime, c.TxtReportCheckDelay);
-        put(PlayNewReportSound, checkBoxText(c.ChkPlayNewReportSound));
-        put(DisplayNewReportPopUp, checkBoxText(c.ChkDisplayPopUp));
-        put(AutomaticDownloadPDF, checkBoxText(c.ChkDownloadPDF));
-        storeDownloadFolder(c.TxtDownloadPath);
+        PreferencesStore(m_settings).writeChoices(c.choices);
+        storeDownloadFolder(c.choices.PDFDownloadPath);
         if (!m_settings.sync())
-            throw RuntimeError(pathFileAccessError);
+            throw RuntimeError(ErrorNumbers::PathFileAccessError);
         reloadPreferences();
         m_preferences.NextCheckTime = nextCheckTime(m_clock.now(), m_preferences.DelayTime);
         return true;
@@ -125,12 +91,12 @@ void OptionsLogic::storeDownloadFolder(const QString &typed)
             = QDir::cleanPath(QString(typed).replace(QLatin1Char('\\'), QLatin1Char('/')));
         if (!m_files.exists(folder)) {
             if (!m_files.isFolder(QFileInfo(folder).path()))
-                throw RuntimeError(pathNotFound);
+                throw RuntimeError(ErrorNumbers::PathNotFound);
             if (!m_files.createFolder(folder))
-                throw RuntimeError(pathFileAccessError);
+                throw RuntimeError(ErrorNumbers::PathFileAccessError);
         }
     }
-    m_settings.write(PDFDownloadPath.sectionName(), PDFDownloadPath.keyName(), stored);
+    SettingsKeys::PDFDownloadPath.write(m_settings, stored);
 }
 
 // The path's default is the documents-folder default, which the resolver makes sure exists.
@@ -143,20 +109,11 @@ void OptionsLogic::reloadPreferences()
 
 void OptionsLogic::reset(OptionsControls &c)
 {
-    PreferencesStore::applyFirstRunDefaults(m_preferences, m_applicationFolder);
-    m_folders.ResolveArticlesFolder();
-    const Preferences &p = m_preferences;
-
-    c.ChkRunInTaskWhenMini = p.RunInTaskbarMinimized;
-    c.ChkPlayNewReportSound = p.PlayNewReportSound;
-    c.ChkDisplayPopUp = p.DisplayNewReportPopUp;
-    c.ChkDownloadPDF = p.AutomaticDownloadPDF;
-    c.OptViewAsHTML = p.ViewAsHTML;
-    c.OptViewAsPDF = p.ViewAsPDF;
-    c.OptFullScreenMode = p.FullScreenOnStartUp;
-    c.OptRunInTaskWhenStartUp = p.MinimizeOnStartUp;
-    if (const auto step = DelaySteps::forSeconds(p.DelayTime))
-        showStep(*step, c);
-    m_folders.ResolveArticlesFolder();
-    c.TxtDownloadPath = p.PDFDownloadPath;
+    m_trap.trapErrors(QStringLiteral("CMDReset_Click"), [&](ErrorLine &) {
+        PreferencesStore::applyFirstRunDefaults(m_preferences, m_applicationFolder);
+        m_folders.ResolveArticlesFolder();
+        c.choices = m_preferences;
+        if (const auto step = DelaySteps::forSeconds(m_preferences.DelayTime))
+            showStep(*step, c);
+    });
 }

@@ -16,7 +16,6 @@ public:
     void setTitle(const QString &title);
     // The colour the frame's title bar is built on.
     void setBackgroundColour(const QColor &colour);
-    QColor backgroundColour() const { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -103,7 +103,7 @@ MainCanvas::MainCanvas(StatusStrip *statusStrip, QWidget *parent)
     statusStrip->setParent(this);
     m_controls[L::Picture2] = statusStrip;
     for (L::Control inside : { L::pbUpdateArchive, L::lblStatus, L::lblStatus2, L::Line1 })
-        m_controls[inside] = statusStrip->findChild<QWidget *>(MainLayout::name(inside));
+        m_controls[inside] = statusStrip->control(inside);
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("OrvaneFooterLogo"));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class OrvaneMain;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -17,6 +18,8 @@ public:
     MainMenus(QMenuBar *menuBar, QWidget *owner);
 
     QMenu *trayMenu() const { return m_trayMenu; }
+    // Connects the items, the window's buttons and its trees' clicks to `window`.
+    void connectTo(OrvaneMain &window);
 
     // The menu bar.
     QAction *MaravelWebsite = nullptr;

@@ -1,38 +1,25 @@
 #include "mainwindow/OrvaneMain.h"
 
 #include "catalogue/ui/TreeWidgetSink.h"
-#include "mainwindow/AlwaysOnTop.h"
 #include "mainwindow/MainCanvas.h"
 #include "mainwindow/MainMenus.h"
-#include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/PictureButton.h"
 #include "mainwindow/StatusStrip.h"
+#include "mainwindow/TrayHandling.h"
 #include "platform/Browser.h"
-#include "platform/TrayIcon.h"
 #include "shell/ErrorTrap.h"
-#include "shell/MainFormUnload.h"
-#include "shell/Preferences.h"
-#include "shell/SharedFlags.h"
+#include "shell/ProgramCommands.h"
 #include "shell/StatusLine.h"
 #include "shell/Twips.h"
+#include "shell/ui/AlwaysOnTop.h"
 #include "shell/ui/NamedTimer.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDialog>
 #include <QLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
-#include <QTreeWidget>
-
-namespace {
-
-} // namespace
 
 // What the load and unload ask of the window, applied to it.
 class OrvaneMain::View : public MainFormView
@@ -69,7 +56,7 @@ public:
     bool isMinimised() const override { return m_window.isMinimized(); }
     void runResizeHandling() override { m_window.runResizeHandling(); }
     void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
-    void deleteTrayIcon() override { m_window.deleteTrayIcon(); }
+    void deleteTrayIcon() override { m_window.m_tray->deleteTrayIcon(); }
     void endProgramAtOnce() override { m_window.endProgramAtOnce(); }
 
 private:
@@ -84,24 +71,20 @@ private:
     OrvaneMain &m_window;
 };
 
-OrvaneMain::OrvaneMain(SharedFlags &flags, const Preferences &preferences, TrayIcon &tray,
-                       MessageBox &messages, StatusLine &status, ErrorTrap &trap, Browser &browser,
+OrvaneMain::OrvaneMain(TrayIcon &tray, StatusLine &status, ErrorTrap &trap, Browser &browser,
                        QWidget *readingPane, QWidget *parent)
     : QMainWindow(parent)
-    , m_sharedFlags(flags)
-    , m_preferences(preferences)
-    , m_tray(tray)
-    , m_messages(messages)
     , m_status(status)
     , m_trap(trap)
     , m_browser(browser)
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
+    , m_tray(new TrayHandling(
+          tray, trap, m_menus->trayMenu(), [this] { noSysIcon(true); }, this))
     , m_timerLoadFiles(namedTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(namedTimer(this, "NewVersionTimer", 5000))
     , m_timer1(namedTimer(this, "Timer1", 30000))
-    , m_trayMenuDelay(namedTimer(this, "trayMenuDelay", QApplication::doubleClickInterval()))
     , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree()))
     , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree()))
     , m_view(std::make_unique<View>(*this))
@@ -115,18 +98,13 @@ OrvaneMain::OrvaneMain(SharedFlags &flags, const Preferences &preferences, TrayI
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    connectMenus();
+    m_menus->connectTo(*this);
     m_status.attachView(m_statusStrip);
-    m_tray.setActionHandler([this](TrayRules::MouseAction action) { trayAction(action); });
 
-    connect(m_timerLoadFiles, &QTimer::timeout, this,
-            [this] { m_commands->TimerLoadFiles_Timer(); });
+    connect(m_timerLoadFiles, &QTimer::timeout, this, [this] { m_commands->timerLoadFilesTick(); });
     connect(m_newVersionTimer, &QTimer::timeout, this,
-            [this] { m_commands->NewVersionTimer_Timer(); });
-    connect(m_timer1, &QTimer::timeout, this, [this] { m_commands->Timer1_Timer(); });
-    m_trayMenuDelay->setSingleShot(true);
-    connect(m_trayMenuDelay, &QTimer::timeout, this,
-            [this] { m_menus->trayMenu()->popup(QCursor::pos()); });
+            [this] { m_commands->newVersionTimerTick(); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { m_commands->timer1Tick(); });
     m_timerLoadFiles->start();
     m_timer1->start();
 }
@@ -134,90 +112,31 @@ OrvaneMain::OrvaneMain(SharedFlags &flags, const Preferences &preferences, TrayI
 OrvaneMain::~OrvaneMain()
 {
     m_status.attachView(nullptr);
-    m_tray.setActionHandler(nullptr);
 }
 
-MainWindowParts OrvaneMain::parts()
+MainFormView &OrvaneMain::formView()
 {
-    return { *m_view, *m_statusStrip, *m_recentSink, *m_archiveSink, m_browser };
+    return *m_view;
 }
 
-void OrvaneMain::connectMenus()
+StatusView &OrvaneMain::statusView()
 {
-    const MainMenus &m = *m_menus;
-    connect(m.User, &QAction::triggered, this, &OrvaneMain::switchUser);
-    connect(m.mnuExit, &QAction::triggered, this, &OrvaneMain::closeFromMenu);
-    connect(m.mnuCTRL, &QAction::triggered, this, &OrvaneMain::openFromTray);
-    connect(m.mnuQuit, &QAction::triggered, this, &OrvaneMain::exitFromTray);
-    connect(m.mnuUser, &QAction::triggered, this, &OrvaneMain::switchUserFromTray);
-    connect(m.CheckFreeUpgrade, &QAction::triggered, this,
-            [this] { m_commands->CheckFreeUpgrade_Click(); });
-    connect(m.mnuCheckFreeUpgrade, &QAction::triggered, this,
-            &OrvaneMain::checkFreeUpgradeFromTray);
-    connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
-    connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
-    connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
-    connect(m.Options, &QAction::triggered, this,
-            [this] { ShowOverTopmost([this] { m_commands->showOptions(); }); });
-    connect(m.AboutOrvane, &QAction::triggered, this,
-            [this] { ShowOverTopmost([this] { m_commands->showAbout(); }); });
-    connect(m.OrvaneRegister, &QAction::triggered, this,
-            [this] { m_commands->NavigateToOrvaneRegister(); });
-    connect(m.MaravelWebsite, &QAction::triggered, this, [this] { m_commands->openHomePage(); });
-    connect(m.MaravelWebsite2, &QAction::triggered, this,
-            [this] { m_commands->openHomePageFromTray(); });
-    const std::pair<QAction *, PageCommand> pages[] = {
-        { m.UsingOrvane, PageCommand::HelpTopics },
-        { m.RetrieveLostPassword, PageCommand::RetrieveLostPassword },
-        { m.EmailSupport, PageCommand::ContactCustomerService },
-        { m.EmailDevelopers, PageCommand::TechnicalSupport },
-        { m.LeaveFeedback, PageCommand::Feedback },
-        { m.PrivacyPolicy, PageCommand::PrivacyPolicy },
-        { m.Disclaimer, PageCommand::RequiredDisclaimers },
-        { m.VersionInfo, PageCommand::VersionInformation },
-    };
-    for (const auto &[action, command] : pages)
-        connect(action, &QAction::triggered, this,
-                [this, command = command] { m_commands->openPage(command); });
-    connect(m_statusStrip, &StatusStrip::clicked, this,
-            [this] { m_commands->openPage(PageCommand::StatusStripClick); });
-    connect(m.RefreshRecent, &QAction::triggered, this, [this] { m_commands->RefreshRecent(); });
-    connect(m.RefreshArchives, &QAction::triggered, this,
-            [this] { m_commands->RefreshArchives(); });
-    connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
-    connect(m.PDFDownloadDirectory, &QAction::triggered, this,
-            [this] { m_commands->PDFDownloadDirectory(); });
-    // A click on a node reaches the logic once per click, also on the node already selected;
-    // Enter on the current node is the same click from the keyboard.
-    using NodeClick = void (MainWindowCommands::*)(const QString &, const QString &);
-    const std::pair<QTreeWidget *, NodeClick> trees[] = {
-        { m_canvas->recentTree(), &MainWindowCommands::TViewRecent_NodeClick },
-        { m_canvas->archiveTree(), &MainWindowCommands::TViewArchive_NodeClick },
-    };
-    for (const auto &entry : trees) {
-        QTreeWidget *tree = entry.first;
-        const auto click = [this, nodeClick = entry.second](QTreeWidgetItem *item) {
-            (m_commands->*nodeClick)(item->text(0), TreeWidgetSink::fullPath(item));
-        };
-        connect(tree, &QTreeWidget::itemClicked, this, click);
-        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
-            auto *enter = new QShortcut(QKeySequence(key), tree, nullptr, nullptr,
-                                        Qt::WidgetShortcut);
-            connect(enter, &QShortcut::activated, this, [tree, click] {
-                if (QTreeWidgetItem *item = tree->currentItem())
-                    click(item);
-            });
-        }
-    }
-    connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
-            &OrvaneMain::maximiseBrowser);
-    connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
-            &OrvaneMain::normaliseBrowser);
+    return *m_statusStrip;
+}
+
+ReportTreeSink &OrvaneMain::recentTree()
+{
+    return *m_recentSink;
+}
+
+ReportTreeSink &OrvaneMain::archiveTree()
+{
+    return *m_archiveSink;
 }
 
 void OrvaneMain::load()
 {
-    const bool completed = m_commands->Form_Load();
+    const bool completed = m_commands->load();
     // A load that ended early still completes the show request that started it.
     if (!completed && !m_endingNow)
         show();
@@ -228,17 +147,6 @@ void OrvaneMain::printMainBrowser()
     m_browser.print();
 }
 
-void OrvaneMain::showProgramInTray()
-{
-    m_trap.trapErrors(QStringLiteral("ShowProgramInTray"), [this](ErrorLine &) { m_tray.add(); });
-}
-
-void OrvaneMain::deleteTrayIcon()
-{
-    m_trap.trapErrors(QStringLiteral("DeleteTrayIconError"),
-                      [this](ErrorLine &) { m_tray.remove(); });
-}
-
 void OrvaneMain::noSysIcon(bool restore)
 {
     m_trap.trapErrors(QStringLiteral("NoSysIcon"), [&](ErrorLine &line) {
@@ -246,7 +154,7 @@ void OrvaneMain::noSysIcon(bool restore)
             line = 170;
             applyWindowState(MainFormView::WindowState::Maximised);
             line = 180;
-            showProgramInTray();
+            m_tray->showProgramInTray();
             line = 190;
             setVisible(true);
             line = 200;
@@ -255,28 +163,7 @@ void OrvaneMain::noSysIcon(bool restore)
             line = 140;
             hide();
             line = 150;
-            showProgramInTray();
-        }
-    });
-}
-
-void OrvaneMain::trayAction(TrayRules::MouseAction action)
-{
-    m_trap.trapErrors(QStringLiteral("Trayicon_MouseMoveError"), [&](ErrorLine &) {
-        switch (TrayRules::respond(action)) {
-        case TrayRules::Response::PopUpMenu:
-            if (action == TrayRules::MouseAction::LeftPress)
-                m_trayMenuDelay->start();
-            else
-                m_menus->trayMenu()->popup(QCursor::pos());
-            break;
-        case TrayRules::Response::Restore:
-            m_trayMenuDelay->stop();
-            m_menus->trayMenu()->hide();
-            noSysIcon(true);
-            break;
-        case TrayRules::Response::Nothing:
-            break;
+            m_tray->showProgramInTray();
         }
     });
 }
@@ -305,31 +192,24 @@ MainFormView::WindowState OrvaneMain::currentState() const
 
 void OrvaneMain::runResizeHandling()
 {
-    if (m_inResize)
+    if (m_inResize || !m_commands)
         return;
     m_inResize = true;
     m_trap.trapErrors(QStringLiteral("FormResize"), [this](ErrorLine &) {
         const int W = m_canvas->windowWidth();
         const int H = m_canvas->windowHeight();
-        if (!m_sharedFlags.BrowserMaximised) {
+        const TrayRules::AfterResize after
+            = m_commands->resized(currentState(), m_tray->available());
+        if (after.layOutPanes) {
             m_layout.layOutNormal(W, H);
             m_canvas->apply(m_layout);
         }
-        TrayRules::WindowFacts facts;
-        facts.runInTray = m_preferences.RunInTaskbarMinimized;
-        facts.trayAvailable = m_tray.available();
-        facts.browserMaximised = m_sharedFlags.BrowserMaximised;
-        facts.restoreFromTray = m_sharedFlags.RestoreFromTray;
-        facts.state = currentState();
-        const TrayRules::AfterResize after = TrayRules::afterResize(facts);
         if (after.hideToTray)
             noSysIcon(false);
         if (after.layOutMaximisedBrowser) {
             m_layout.maximiseBrowser(W, H);
             m_canvas->apply(m_layout);
         }
-        if (after.clearRestoreFromTray)
-            m_sharedFlags.RestoreFromTray = false;
         if (after.restore)
             noSysIcon(true);
     });
@@ -352,7 +232,7 @@ void OrvaneMain::changeEvent(QEvent *event)
 void OrvaneMain::maximiseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormMaximise"), [this](ErrorLine &) {
-        m_sharedFlags.BrowserMaximised = true;
+        m_commands->browserMaximisedChanged(true);
         m_layout.maximiseBrowser(m_canvas->windowWidth(), m_canvas->windowHeight());
         m_canvas->apply(m_layout);
     });
@@ -362,7 +242,7 @@ void OrvaneMain::normaliseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormNormalisationResize"), [this](ErrorLine &) {
         m_layout.showTreePanes();
-        m_sharedFlags.BrowserMaximised = false;
+        m_commands->browserMaximisedChanged(false);
         runResizeHandling();
     });
 }
@@ -383,13 +263,13 @@ void OrvaneMain::alwaysOnTopToggled(bool checked)
             SetTopmost(this);
         else
             ClearTopmost(this);
-        m_sharedFlags.AlwaysOnTopActive = checked;
+        m_commands->alwaysOnTopChanged(checked);
     });
 }
 
 void OrvaneMain::ShowOverTopmost(const std::function<void()> &show)
 {
-    if (!m_sharedFlags.AlwaysOnTopActive) {
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         show();
         return;
     }
@@ -418,8 +298,8 @@ void OrvaneMain::endProgramAtOnce()
 // under way (a first load waiting for the service, say) ends at its next step.
 void OrvaneMain::stopRunning()
 {
-    m_sharedFlags.ProgramEnding = true;
-    for (QTimer *timer : { m_timerLoadFiles, m_newVersionTimer, m_timer1, m_trayMenuDelay })
+    m_tray->stop();
+    for (QTimer *timer : { m_timerLoadFiles, m_newVersionTimer, m_timer1 })
         timer->stop();
 }
 
@@ -429,10 +309,19 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    MainFormUnload unload(m_flags, m_messages, m_trap, *m_view);
-    event->setAccepted(unload.run());
-    if (!event->isAccepted() || m_endingNow)
+    switch (m_commands->closeRequested()) {
+    case CloseDecision::Stay:
+        event->ignore();
         return;
+    case CloseDecision::EndAtOnce:
+        event->accept();
+        m_tray->deleteTrayIcon();
+        endProgramAtOnce();
+        return;
+    case CloseDecision::CloseForUpdate:
+        event->accept();
+        break;
+    }
     // The dialogs over the main window go with it; a dialog still saving refuses and ends the
     // program once it has closed. Then the program ends with its last window, also when the
     // close came from inside a wait of other work, which the automatic end would leave running.
@@ -445,22 +334,20 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
 
 void OrvaneMain::closeFromMenu()
 {
-    deleteTrayIcon();
+    m_tray->deleteTrayIcon();
     close();
 }
 
 void OrvaneMain::openFromTray()
 {
-    if (!m_commands->trayCommandAllowed())
-        return;
-    m_sharedFlags.RestoreFromTray = true;
-    noSysIcon(true);
+    if (m_commands->openFromTray())
+        noSysIcon(true);
 }
 
 void OrvaneMain::exitFromTray()
 {
-    m_flags.TrayIconExit = true;
-    deleteTrayIcon();
+    m_commands->exitFromTray();
+    m_tray->deleteTrayIcon();
     close();
 }
 
@@ -480,5 +367,5 @@ void OrvaneMain::checkFreeUpgradeFromTray()
     if (!m_commands->trayCommandAllowed())
         return;
     noSysIcon(true);
-    m_commands->NewVersionTimer_Timer();
+    m_commands->newVersionTimerTick();
 }

@@ -96,29 +96,25 @@ void StatusStrip::setConnectionLine(const QString &text, const Rgb &colour)
     setTextColour(m_connection, qColor(colour));
 }
 
-QString StatusStrip::statusText() const
-{
-    return m_status->text();
-}
-
-QColor StatusStrip::statusColour() const
-{
-    return m_status->palette().color(QPalette::WindowText);
-}
-
-QString StatusStrip::connectionText() const
-{
-    return m_connection->text();
-}
-
-QColor StatusStrip::connectionColour() const
-{
-    return m_connection->palette().color(QPalette::WindowText);
-}
-
 void StatusStrip::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
     QFrame::mouseReleaseEvent(event);
+}
+
+QWidget *StatusStrip::control(MainLayout::Control control) const
+{
+    switch (control) {
+    case MainLayout::pbUpdateArchive:
+        return m_progress;
+    case MainLayout::lblStatus:
+        return m_status;
+    case MainLayout::lblStatus2:
+        return m_connection;
+    case MainLayout::Line1:
+        return m_divider;
+    default:
+        return nullptr;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/MainLayout.h"
 #include "shell/StatusView.h"
 
 #include <QFrame>
@@ -27,11 +28,8 @@ public:
     void initLabels();
     void SetProgressBarColours(const QColor &bar, const QColor &background);
 
-    QProgressBar *progressBar() const { return m_progress; }
-    QString statusText() const;
-    QColor statusColour() const;
-    QString connectionText() const;
-    QColor connectionColour() const;
+    // The strip's own controls, which the main window's layout places one by one.
+    QWidget *control(MainLayout::Control control) const;
 
 Q_SIGNALS:
     void clicked();

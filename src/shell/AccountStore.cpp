@@ -3,6 +3,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 #include "shell/SettingsKeys.h"
@@ -10,13 +11,6 @@
 using namespace SettingsKeys;
 
 namespace {
-
-constexpr int pathFileAccessError = 75;
-
-QString readKey(const SettingsStore &settings, const SettingKey &key)
-{
-    return settings.read(key.sectionName(), key.keyName(), key.defaultText());
-}
 
 const QString credentialKey = QString::fromLatin1(PasswordCredentialKey);
 
@@ -35,21 +29,21 @@ bool AccountStore::IsFirstRun()
 {
     return m_trap.trapErrors(QStringLiteral("NoReg"), [this](ErrorLine &) {
         if (!m_settings.readable())
-            throw RuntimeError(pathFileAccessError);
-        return readKey(m_settings, FirstReg).isEmpty();
+            throw RuntimeError(ErrorNumbers::PathFileAccessError);
+        return FirstReg.read(m_settings).isEmpty();
     });
 }
 
 void AccountStore::readNames(UserAccount &account) const
 {
-    account.FirstName = readKey(m_settings, FirstName);
-    account.LastName = readKey(m_settings, LastName);
+    account.FirstName = FirstName.read(m_settings);
+    account.LastName = LastName.read(m_settings);
 }
 
 void AccountStore::readDetails(UserAccount &account) const
 {
     readNames(account);
-    account.EmailAddress = readKey(m_settings, EmailAddress);
+    account.EmailAddress = EmailAddress.read(m_settings);
 }
 
 void AccountStore::loadAccount(UserAccount &account, std::function<void()> passwordMissing)
@@ -65,7 +59,7 @@ void AccountStore::loadAccount(UserAccount &account, std::function<void()> passw
     }
     account.Password = QString::fromLatin1(PasswordPlaceholder);
     const int writesBefore = m_accountWrites;
-    const bool registered = !readKey(m_settings, FirstReg).isEmpty();
+    const bool registered = !FirstReg.read(m_settings).isEmpty();
     m_credentials.read(credentialKey,
                        [this, &account, writesBefore, registered,
                         passwordMissing](const CredentialStore::ReadResult &stored) {
@@ -82,7 +76,7 @@ void AccountStore::writeAccount(const UserAccount &entered, const QString &routi
                                 std::function<void(bool stored)> finished)
 {
     const auto put = [this](const SettingKey &key, const QString &value) {
-        m_settings.write(key.sectionName(), key.keyName(), value);
+        key.write(m_settings, value);
     };
     const bool detailsStored = m_trap.trapErrors(routineTag, [&](ErrorLine &) {
         put(FirstName, entered.FirstName);
@@ -114,17 +108,17 @@ void AccountStore::writeAccount(const UserAccount &entered, const QString &routi
 void AccountStore::requireSync()
 {
     if (!m_settings.sync())
-        throw RuntimeError(pathFileAccessError);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
 }
 
 // An older version kept the password in clear text in the settings store. It moves to the
 // keychain; the clear copy goes in any case. Gives the password when there was one.
 std::optional<QString> AccountStore::moveClearTextPassword()
 {
-    if (!m_settings.contains(Password.sectionName(), Password.keyName()))
+    if (!Password.storedIn(m_settings))
         return std::nullopt;
-    const QString clear = readKey(m_settings, Password);
-    m_settings.remove(Password.sectionName(), Password.keyName());
+    const QString clear = Password.read(m_settings);
+    Password.removeFrom(m_settings);
     requireSync();
     m_credentials.write(credentialKey, clear, [this, clear](CredentialStore::Status status) {
         if (status != CredentialStore::Status::Ok)

@@ -3,6 +3,7 @@
 #include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 
@@ -82,6 +83,6 @@ void FolderHelpers::ResolveArticlesFolder()
     const QString articles
         = QDir::toNativeSeparators(answer.path + QStringLiteral("/Maravel Articles"));
     if (!m_files.exists(articles) && !m_files.createFolder(articles))
-        throw RuntimeError(75);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
     m_pdfDownloadPath = articles;
 }

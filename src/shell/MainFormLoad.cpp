@@ -1,15 +1,15 @@
 #include "shell/MainFormLoad.h"
 
-#include "catalogue/ServiceAddresses.h"
 #include "platform/Clock.h"
 #include "platform/ConnectionState.h"
 #include "platform/InstanceLock.h"
 #include "shell/AccountStore.h"
-#include "shell/AppState.h"
 #include "shell/ErrorTrap.h"
+#include "shell/LocalPaths.h"
 #include "shell/NextCheckTime.h"
 #include "shell/PreferencesStore.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SharedFlags.h"
 
 #include <utility>
 
@@ -20,16 +20,14 @@ MainFormView::WindowState startUpWindowState(const Preferences &preferences)
     return MainFormView::WindowState::Maximised;
 }
 
-MainFormLoad::MainFormLoad(AppState &state, SettingsStore &settings, InstanceLock &instance,
-                           const ConnectionState &connection, const Clock &clock,
-                           AccountStore &accounts, ErrorTrap &trap, MainFormView &view, Steps steps)
-    : m_state(state)
-    , m_settings(settings)
-    , m_instance(instance)
-    , m_connection(connection)
-    , m_clock(clock)
-    , m_accounts(accounts)
-    , m_trap(trap)
+MainFormLoad::MainFormLoad(QString applicationFolder, Preferences &preferences,
+                           UserAccount &account, SharedFlags &flags, Services services,
+                           MainFormView &view, Steps steps)
+    : m_applicationFolder(std::move(applicationFolder))
+    , m_preferences(preferences)
+    , m_account(account)
+    , m_flags(flags)
+    , m_services(services)
     , m_view(view)
     , m_steps(std::move(steps))
 {
@@ -40,27 +38,28 @@ bool MainFormLoad::run()
     m_view.initStatusLabels();
     m_view.setTimerLoadFilesEnabled(false);
     m_steps.checkForOldVersion();
-    if (m_instance.anotherInstanceRunning()) {
+    if (m_services.instance.anotherInstanceRunning()) {
+        m_flags.ProgramEnding = true;
         m_view.endProgramAtOnce();
         return false;
     }
 
-    return m_trap.trapErrors(QStringLiteral("LoadMainOrvaneForm"), [this](ErrorLine &) {
+    return m_services.trap.trapErrors(QStringLiteral("LoadMainOrvaneForm"), [this](ErrorLine &) {
         m_view.initProgressBar();
-        const LocalPaths local(m_state.applicationFolder);
-        m_view.navigateMainBrowser(m_connection.isConnected() ? local.onlinePage()
-                                                              : local.offlinePage());
+        const LocalPaths local(m_applicationFolder);
+        m_view.navigateMainBrowser(m_services.connection.isConnected() ? local.onlinePage()
+                                                                       : local.offlinePage());
         m_view.colourFrameCorners();
 
-        if (m_accounts.IsFirstRun())
+        if (m_services.accounts.IsFirstRun())
             firstRun();
         else
-            m_accounts.loadAccount(m_state.account, m_steps.askForPassword);
+            m_services.accounts.loadAccount(m_account, m_steps.askForPassword);
 
-        Preferences &preferences = m_state.preferences;
-        PreferencesStore(m_settings)
-            .read(preferences, SettingsKeys::pdfDownloadPathDefault(m_state.applicationFolder));
-        preferences.NextCheckTime = nextCheckTime(m_clock.now(), preferences.DelayTime);
+        Preferences &preferences = m_preferences;
+        PreferencesStore(m_services.settings)
+            .read(preferences, SettingsKeys::pdfDownloadPathDefault(m_applicationFolder));
+        preferences.NextCheckTime = nextCheckTime(m_services.clock.now(), preferences.DelayTime);
 
         m_view.noSysIcon(true);
         m_view.setWindowState(startUpWindowState(preferences));
@@ -73,9 +72,9 @@ bool MainFormLoad::run()
 
 void MainFormLoad::firstRun()
 {
-    PreferencesStore::applyFirstRunDefaults(m_state.preferences, m_state.applicationFolder);
-    PreferencesStore(m_settings).writeFirstRun(m_state.preferences);
-    m_state.flags.FirstRunDialogOpen = true;
+    PreferencesStore::applyFirstRunDefaults(m_preferences, m_applicationFolder);
+    PreferencesStore(m_services.settings).writeFirstRun(m_preferences);
+    m_flags.FirstRunDialogOpen = true;
     m_steps.showBeforeRegisterModal();
-    m_state.flags.FirstRunDialogOpen = false;
+    m_flags.FirstRunDialogOpen = false;
 }

@@ -2,10 +2,12 @@
 
 #include "shell/MainFormView.h"
 
+#include <QString>
 #include <functional>
 
-struct AppState;
 struct Preferences;
+struct SharedFlags;
+struct UserAccount;
 class AccountStore;
 class Clock;
 class ConnectionState;
@@ -31,10 +33,19 @@ public:
         std::function<void()> askForPassword;
     };
 
-    // The load fills the state's preferences, account and first-run flag.
-    MainFormLoad(AppState &state, SettingsStore &settings, InstanceLock &instance,
-                 const ConnectionState &connection, const Clock &clock, AccountStore &accounts,
-                 ErrorTrap &trap, MainFormView &view, Steps steps);
+    struct Services
+    {
+        SettingsStore &settings;
+        InstanceLock &instance;
+        const ConnectionState &connection;
+        const Clock &clock;
+        AccountStore &accounts;
+        ErrorTrap &trap;
+    };
+
+    // The load fills `preferences` and `account`, and marks the first-run dialog in `flags`.
+    MainFormLoad(QString applicationFolder, Preferences &preferences, UserAccount &account,
+                 SharedFlags &flags, Services services, MainFormView &view, Steps steps);
 
     // True when every step ran; false when the load ended early.
     bool run();
@@ -42,13 +53,11 @@ public:
 private:
     void firstRun();
 
-    AppState &m_state;
-    SettingsStore &m_settings;
-    InstanceLock &m_instance;
-    const ConnectionState &m_connection;
-    const Clock &m_clock;
-    AccountStore &m_accounts;
-    ErrorTrap &m_trap;
+    const QString m_applicationFolder;
+    Preferences &m_preferences;
+    UserAccount &m_account;
+    SharedFlags &m_flags;
+    Services m_services;
     MainFormView &m_view;
     Steps m_steps;
 };

@@ -2,8 +2,9 @@
 
 #include "platform/MessageBox.h"
 #include "shell/ErrorTrap.h"
+#include "shell/SharedFlags.h"
 
-MainFormUnload::Action MainFormUnload::decide(const MainFormFlags &flags, bool minimised)
+MainFormUnload::Action MainFormUnload::decide(const SharedFlags &flags, bool minimised)
 {
     if (flags.UpgradeInstall)
         return Action::Close;
@@ -12,7 +13,7 @@ MainFormUnload::Action MainFormUnload::decide(const MainFormFlags &flags, bool m
     return Action::Minimise;
 }
 
-MainFormUnload::MainFormUnload(MainFormFlags &flags, MessageBox &messages, ErrorTrap &trap,
+MainFormUnload::MainFormUnload(SharedFlags &flags, MessageBox &messages, ErrorTrap &trap,
                                MainFormView &view)
     : m_flags(flags)
     , m_messages(messages)
@@ -21,29 +22,31 @@ MainFormUnload::MainFormUnload(MainFormFlags &flags, MessageBox &messages, Error
 {
 }
 
-bool MainFormUnload::run()
+CloseDecision MainFormUnload::run()
 {
-    // A failure refuses the unload: the program never ends by accident.
-    return m_trap.trapErrors(QStringLiteral("MainFormUnload"), [this](ErrorLine &) {
+    CloseDecision decision = CloseDecision::Stay;
+    m_trap.trapErrors(QStringLiteral("MainFormUnload"), [this, &decision](ErrorLine &) {
         switch (decide(m_flags, m_view.isMinimised())) {
         case Action::Close:
-            return true;
+            decision = CloseDecision::CloseForUpdate;
+            break;
         case Action::AskExit:
             if (m_messages.show(QStringLiteral("Are you sure you wish to quit Maravel?"),
                                 QStringLiteral("Exit Orvane"), MessageBox::Buttons::OkCancel)
                 == MessageBox::Ok) {
-                m_view.deleteTrayIcon();
-                m_view.endProgramAtOnce();
-                return true;
+                decision = CloseDecision::EndAtOnce;
+                break;
             }
             m_flags.TrayIconExit = false;
             m_view.runResizeHandling();
-            return false;
+            break;
         case Action::Minimise:
             m_flags.TrayIconExit = false;
             m_view.setWindowState(MainFormView::WindowState::Minimised);
-            return false;
+            break;
         }
-        return false;
     });
+    if (decision != CloseDecision::Stay)
+        m_flags.ProgramEnding = true;
+    return decision;
 }

@@ -26,11 +26,3 @@ public:
     // Destroys every window without its unload handling, stops every timer and ends the process.
     virtual void endProgramAtOnce() = 0;
 };
-
-// Public flags of the main window, false at creation.
-struct MainFormFlags
-{
-    bool TrayIconExit = false;
-    bool UpgradeInstall = false;
-    bool NewVersionDetected = false;
-};

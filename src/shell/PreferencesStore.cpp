@@ -1,33 +1,48 @@
 #include "shell/PreferencesStore.h"
 
 #include "platform/SettingsStore.h"
+#include "shell/ErrorNumbers.h"
+#include "shell/OptionsTable.h"
 #include "shell/RuntimeError.h"
-#include "shell/SettingsKeys.h"
 #include "shell/ValueText.h"
 
 #include <functional>
 
-using namespace SettingsKeys;
-
 namespace {
 
-constexpr int pathFileAccessError = 75;
+template<typename... Visitors> struct Overloaded : Visitors...
+{
+    using Visitors::operator()...;
+};
+template<typename... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
-// Converts every key of "Options" that the load reads, in the store's order, each stored as soon
-// as it is converted, so a key that fails to convert leaves the earlier fields filled.
+// Converts every option in the table's order, each stored as soon as it is converted.
 void fill(Preferences &p, const std::function<QString(const SettingKey &)> &text)
 {
-    const auto flag = [&text](const SettingKey &key) { return ValueText::toBool(text(key)); };
-    p.RunInTaskbarMinimized = flag(RunInTaskbarMinimized);
-    p.MinimizeOnStartUp = flag(MinimizeOnStartUp);
-    p.FullScreenOnStartUp = flag(FullScreenOnStartUp);
-    p.DelayTime = ValueText::toInt32(text(DelayTime));
-    p.PDFDownloadPath = text(PDFDownloadPath);
-    p.ViewAsPDF = flag(ViewAsPDF);
-    p.ViewAsHTML = flag(ViewAsHTML);
-    p.PlayNewReportSound = flag(PlayNewReportSound);
-    p.DisplayNewReportPopUp = flag(DisplayNewReportPopUp);
-    p.AutomaticDownloadPDF = flag(AutomaticDownloadPDF);
+    for (const OptionRow &row : OptionsTable) {
+        const QString value = text(*row.key);
+        std::visit(Overloaded {
+                       [&](bool Preferences::*field) { p.*field = ValueText::toBool(value); },
+                       [&](qint32 Preferences::*field) { p.*field = ValueText::toInt32(value); },
+                       [&](QString Preferences::*field) { p.*field = value; },
+                   },
+                   row.field);
+    }
+}
+
+// The stored text of one option; `dialog` picks the Options dialog's forms of the flags.
+QString storedText(const OptionRow &row, const Preferences &p, bool dialog)
+{
+    return std::visit(Overloaded {
+                          [&](bool Preferences::*field) {
+                              if (dialog && row.dialogForm == OptionForm::CheckBox)
+                                  return QString::fromLatin1(p.*field ? "1" : "0");
+                              return ValueText::fromBool(p.*field);
+                          },
+                          [&](qint32 Preferences::*field) { return QString::number(p.*field); },
+                          [&](QString Preferences::*field) { return p.*field; },
+                      },
+                      row.field);
 }
 
 } // namespace
@@ -41,8 +56,9 @@ Preferences PreferencesStore::firstRunDefaults(const QString &applicationFolder)
 {
     Preferences p;
     fill(p, [&applicationFolder](const SettingKey &key) {
-        return &key == &PDFDownloadPath ? pdfDownloadPathFirstRun(applicationFolder)
-                                        : key.defaultText();
+        return &key == &SettingsKeys::PDFDownloadPath
+            ? SettingsKeys::pdfDownloadPathFirstRun(applicationFolder)
+            : key.defaultText();
     });
     return p;
 }
@@ -59,27 +75,24 @@ void PreferencesStore::applyFirstRunDefaults(Preferences &preferences,
 
 void PreferencesStore::writeFirstRun(const Preferences &p)
 {
-    const auto put = [this](const SettingKey &key, const QString &value) {
-        m_settings.write(key.sectionName(), key.keyName(), value);
-    };
-    put(RunInTaskbarMinimized, ValueText::fromBool(p.RunInTaskbarMinimized));
-    put(MinimizeOnStartUp, ValueText::fromBool(p.MinimizeOnStartUp));
-    put(FullScreenOnStartUp, ValueText::fromBool(p.FullScreenOnStartUp));
-    put(ViewAsPDF, ValueText::fromBool(p.ViewAsPDF));
-    put(ViewAsHTML, ValueText::fromBool(p.ViewAsHTML));
-    put(DelayTime, QString::number(p.DelayTime));
-    put(PDFDownloadPath, p.PDFDownloadPath);
-    put(PlayNewReportSound, ValueText::fromBool(p.PlayNewReportSound));
-    put(DisplayNewReportPopUp, ValueText::fromBool(p.DisplayNewReportPopUp));
-    put(AutomaticDownloadPDF, ValueText::fromBool(p.AutomaticDownloadPDF));
+    for (const OptionRow &row : OptionsTable)
+        row.key->write(m_settings, storedText(row, p, false));
     if (!m_settings.sync())
-        throw RuntimeError(pathFileAccessError);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
+}
+
+void PreferencesStore::writeChoices(const Preferences &choices)
+{
+    for (const OptionRow &row : OptionsTable) {
+        if (row.dialogForm != OptionForm::Folder)
+            row.key->write(m_settings, storedText(row, choices, true));
+    }
 }
 
 void PreferencesStore::read(Preferences &p, const QString &pathDefault) const
 {
     fill(p, [this, &pathDefault](const SettingKey &key) {
-        const QString fallback = &key == &PDFDownloadPath ? pathDefault : key.defaultText();
-        return m_settings.read(key.sectionName(), key.keyName(), fallback);
+        return key.read(m_settings,
+                        &key == &SettingsKeys::PDFDownloadPath ? pathDefault : key.defaultText());
     });
 }

@@ -1,15 +1,19 @@
 #include "shell/SettingsKeys.h"
 
+#include "shell/LocalPaths.h"
+
+#include <QDir>
+
 namespace SettingsKeys {
 
 QString pdfDownloadPathDefault(const QString &applicationFolder)
 {
-    return applicationFolder + QStringLiteral("/downloads/");
+    return LocalPaths(applicationFolder).downloadsFolder() + QLatin1Char('/');
 }
 
 QString pdfDownloadPathFirstRun(const QString &applicationFolder)
 {
-    return applicationFolder + QStringLiteral("\\downloads\\");
+    return QDir::toNativeSeparators(pdfDownloadPathDefault(applicationFolder));
 }
 
 } // namespace SettingsKeys

@@ -13,4 +13,9 @@ struct SharedFlags
     bool AlwaysOnTopActive = false;
     // The program is ending at once: work resumed after a wait stops without leaving traces.
     bool ProgramEnding = false;
+    // The tray's "Exit Orvane" asked the main window to close.
+    bool TrayIconExit = false;
+    // An update is installing: the main window closes without asking.
+    bool UpgradeInstall = false;
+    bool NewVersionDetected = false;
 };

@@ -19,6 +19,7 @@ AfterResize afterResize(const WindowFacts &facts)
 {
     using State = MainFormView::WindowState;
     AfterResize after;
+    after.layOutPanes = !facts.browserMaximised;
     if (!facts.runInTray || !facts.trayAvailable)
         return after;
     const bool minimisedByUser = facts.state == State::Minimised && !facts.restoreFromTray;

@@ -14,6 +14,8 @@ Response respond(MouseAction action);
 // What the resize handling does about the tray after the layout.
 struct AfterResize
 {
+    // The three panes are laid out for the new size; a maximised browser keeps its own layout.
+    bool layOutPanes = true;
     bool hideToTray = false;
     bool restore = false;
     bool clearRestoreFromTray = false;

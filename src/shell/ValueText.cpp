@@ -1,5 +1,6 @@
 #include "shell/ValueText.h"
 
+#include "shell/ErrorNumbers.h"
 #include "shell/RuntimeError.h"
 
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ bool toBool(const QString &text)
         return false;
     double value = 0;
     if (!parseDecimal(text, value))
-        throw RuntimeError(13);
+        throw RuntimeError(ErrorNumbers::TypeMismatch);
     return value != 0;
 }
 
@@ -45,10 +46,10 @@ qint32 toInt32(const QString &text)
 {
     double value = 0;
     if (!parseDecimal(text, value))
-        throw RuntimeError(13);
+        throw RuntimeError(ErrorNumbers::TypeMismatch);
     const double rounded = std::nearbyint(value);
     if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
-        throw RuntimeError(6);
+        throw RuntimeError(ErrorNumbers::Overflow);
     return static_cast<qint32>(rounded);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/LocalFiles.h"
 #include "platform/UrlDownloader.h"
 #include "shell/AccountStore.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/FolderHelpers.h"
 #include "shell/MainFormView.h"
@@ -51,7 +52,7 @@ void FirstLoad::TimerLoadFiles_Timer()
             if (m_flags.ProgramEnding)
                 return;
             if (!stampFile.write(stamp))
-                throw RuntimeError(75);
+                throw RuntimeError(ErrorNumbers::PathFileAccessError);
         }
 
         // Fetched when missing, in this order.

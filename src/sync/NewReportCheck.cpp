@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
 #include "platform/UrlDownloader.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/NextCheckTime.h"
 #include "shell/Preferences.h"
@@ -188,5 +189,5 @@ void NewReportCheck::writeStamp(TimeStampFile &file, const QString &stamp)
         if (file.write(stamp))
             return;
     }
-    throw RuntimeError(75);
+    throw RuntimeError(ErrorNumbers::PathFileAccessError);
 }

@@ -1,6 +1,7 @@
 #include "update/InstallerDownload.h"
 
-#include "catalogue/ServiceAddresses.h"
+#include "shell/ErrorNumbers.h"
+#include "shell/LocalPaths.h"
 #include "platform/DownloadFile.h"
 #include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
@@ -21,9 +22,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int fileNotFound = 53;
-constexpr int pathFileAccessError = 75;
 
 const QString notFoundText = QStringLiteral(
     "The file requested was not found on the server!\r\n\r\nPossible Reasons:\r\n"
@@ -73,7 +71,7 @@ void InstallerDownload::tmrBeginDownload_Timer()
                 return;
             const std::optional<QByteArray> content = m_services.files.read(m_offerFile);
             if (!content)
-                throw RuntimeError(fileNotFound);
+                throw RuntimeError(ErrorNumbers::FileNotFound);
             m_offer = VersionOffer::fromFileContent(*content);
             const std::optional<InstallerAddress> address
                 = InstallerAddress::parse(m_offer.installerUrl);
@@ -83,7 +81,7 @@ void InstallerDownload::tmrBeginDownload_Timer()
             }
             m_services.files.remove(m_TargetFile);
             if (!m_services.target.create(m_TargetFile))
-                throw RuntimeError(pathFileAccessError);
+                throw RuntimeError(ErrorNumbers::PathFileAccessError);
             m_phase = Phase::Connecting;
             m_silentSeconds = 0;
             m_services.connection.connectToHost(address->host, address->port);
@@ -173,7 +171,7 @@ void InstallerDownload::writeBody(const QByteArray &bytes)
     }
     if (!bytes.isEmpty()) {
         if (!m_services.target.append(bytes))
-            throw RuntimeError(pathFileAccessError);
+            throw RuntimeError(ErrorNumbers::PathFileAccessError);
         m_hash.addData(bytes);
         m_ReceivedBytes += bytes.size();
     }
@@ -295,19 +293,17 @@ void InstallerDownload::complete()
         QStringLiteral("Download complete. Orvane will now close so your Upgrade may continue."),
         QStringLiteral("Download Complete"));
     if (!m_services.target.makeExecutable() || !m_services.launcher.startProgram(m_TargetFile, {}))
-        throw RuntimeError(fileNotFound, QStringLiteral("The update could not be started"));
+        throw RuntimeError(ErrorNumbers::FileNotFound, QStringLiteral("The update could not be started"));
     finishUpgrade();
 }
 
 // What follows a completed download: the upgrade is no longer pending and the window closes.
 void InstallerDownload::finishUpgrade()
 {
-    m_services.settings.write(QString::fromLatin1(SettingsKeys::NewVersionUpgrade.section),
-                              QString::fromLatin1(SettingsKeys::NewVersionUpgrade.name),
-                              ValueText::fromBool(false));
+    SettingsKeys::NewVersionUpgrade.write(m_services.settings, ValueText::fromBool(false));
     m_preferences.NewVersionUpgrade = false;
     if (!m_services.settings.sync())
-        throw RuntimeError(pathFileAccessError);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
     m_flags.UpdateInProgress = false;
     m_view.closeWindow();
 }

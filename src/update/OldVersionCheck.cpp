@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Pump.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 #include "shell/StatusLine.h"
@@ -11,7 +12,6 @@
 namespace {
 
 const QString notHere = QStringLiteral("NOT HERE");
-constexpr int fileNotFound = 53;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void OldVersionCheck::CheckForOldVersion()
             // The uninstaller is only started, never watched; one that cannot start is said.
             m_trap.trapErrors(QStringLiteral("Uninstall Old Version"), [&](ErrorLine &) {
                 if (!m_launcher.startProgram(m_oldInstallFolder + QLatin1Char('/') + name, {}))
-                    throw RuntimeError(fileNotFound);
+                    throw RuntimeError(ErrorNumbers::FileNotFound);
             });
         }
     }

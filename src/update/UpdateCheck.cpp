@@ -5,6 +5,7 @@
 #include "platform/Pump.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlDownloader.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/MainFormView.h"
 #include "shell/Preferences.h"
@@ -20,12 +21,6 @@
 #include "update/VersionOffer.h"
 
 #include <utility>
-
-namespace {
-
-constexpr int pathFileAccessError = 75;
-
-} // namespace
 
 UpdateCheck::UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses addresses,
                          LocalPaths paths, Services services, MainFormView &view,
@@ -61,7 +56,7 @@ void UpdateCheck::CheckNewerVersion()
         const QString stampFile = m_paths.versionStampFile();
         if (!m_services.files.exists(stampFile)
             && !m_services.files.write(stampFile, QByteArrayLiteral("\r\n")))
-            throw RuntimeError(pathFileAccessError);
+            throw RuntimeError(ErrorNumbers::PathFileAccessError);
         const QString stored
             = stateFileLine(m_services.files.read(stampFile).value_or(QByteArray()));
         const QString fresh = m_services.probe.GetTimeStamp(m_addresses.versionFile());
@@ -72,7 +67,7 @@ void UpdateCheck::CheckNewerVersion()
                 && !ServerTimeStamp::sameStamp(fresh, stored));
         if (changed) {
             if (!m_services.files.write(stampFile, fresh.toLatin1() + "\r\n"))
-                throw RuntimeError(pathFileAccessError);
+                throw RuntimeError(ErrorNumbers::PathFileAccessError);
             waitForCatalogue();
             if (m_flags.ProgramEnding)
                 return;
@@ -105,13 +100,13 @@ void UpdateCheck::BeginDownloadProcess()
             if (m_flags.ProgramEnding)
                 return;
             if (answer != MessageBox::Yes) {
-                m_windows.mainFormFlags().NewVersionDetected = true;
+                m_flags.NewVersionDetected = true;
                 writeUpgradePending(true);
             } else {
                 m_services.status.DisplayStatus(StatusKeyword::DLUpdate);
                 if (!m_services.files.isFolder(m_paths.updatesFolder())
                     && !m_services.files.createFolder(m_paths.updatesFolder()))
-                    throw RuntimeError(pathFileAccessError);
+                    throw RuntimeError(ErrorNumbers::PathFileAccessError);
                 waitForCatalogue();
                 if (m_flags.ProgramEnding)
                     return;
@@ -119,11 +114,10 @@ void UpdateCheck::BeginDownloadProcess()
                 m_windows.showDownloadWindow();
                 m_flags.CatalogueBusy = false;
                 if (!m_flags.DownloadCancelled && !m_flags.ProgramEnding) {
-                    MainFormFlags &main = m_windows.mainFormFlags();
-                    main.NewVersionDetected = false;
-                    main.TrayIconExit = true;
+                    m_flags.NewVersionDetected = false;
+                    m_flags.TrayIconExit = true;
                     m_view.deleteTrayIcon();
-                    main.UpgradeInstall = true;
+                    m_flags.UpgradeInstall = true;
                     m_windows.closeMainWindow();
                     return;
                 }
@@ -156,18 +150,14 @@ bool UpdateCheck::upgradePending()
 {
     return m_services.trap.trapErrors(
         QStringLiteral("CheckNewerVersion_Error"), [this](ErrorLine &) {
-            const SettingKey &key = SettingsKeys::NewVersionUpgrade;
-            return ValueText::toBool(
-                m_services.settings.read(key.sectionName(), key.keyName(), key.defaultText()));
+            return ValueText::toBool(SettingsKeys::NewVersionUpgrade.read(m_services.settings));
         });
 }
 
 void UpdateCheck::writeUpgradePending(bool pending)
 {
     m_preferences.NewVersionUpgrade = pending;
-    m_services.settings.write(QString::fromLatin1(SettingsKeys::NewVersionUpgrade.section),
-                              QString::fromLatin1(SettingsKeys::NewVersionUpgrade.name),
-                              ValueText::fromBool(pending));
+    SettingsKeys::NewVersionUpgrade.write(m_services.settings, ValueText::fromBool(pending));
     if (!m_services.settings.sync())
-        throw RuntimeError(pathFileAccessError);
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
 }

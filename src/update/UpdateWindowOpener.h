@@ -1,7 +1,5 @@
 #pragma once
 
-struct MainFormFlags;
-
 // What the update check asks of the windows: the download window over the main window, and the
 // main window's closing once an upgrade is under way.
 class UpdateWindowOpener
@@ -11,7 +9,6 @@ public:
     // Makes the main window visible and maximised, then shows the download window modally over
     // it; returns once that window has closed.
     virtual void showDownloadWindow() = 0;
-    virtual MainFormFlags &mainFormFlags() = 0;
     // Closes the main window, which ends the program.
     virtual void closeMainWindow() = 0;
 };

@@ -1,12 +1,11 @@
 #include "update/VersionNumber.h"
 
+#include "shell/ErrorNumbers.h"
 #include "shell/RuntimeError.h"
 
 #include <QStringList>
 
 namespace {
-
-constexpr int typeMismatch = 13;
 
 // The fields as digit texts without leading zeros, so that fields of any length compare
 // without overflow: a longer text is the larger number.
@@ -15,10 +14,10 @@ QStringList fieldsOf(const QString &version)
     QStringList fields = version.trimmed().split(QLatin1Char('.'));
     for (QString &field : fields) {
         if (field.isEmpty())
-            throw RuntimeError(typeMismatch);
+            throw RuntimeError(ErrorNumbers::TypeMismatch);
         for (const QChar c : field) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                throw RuntimeError(typeMismatch);
+                throw RuntimeError(ErrorNumbers::TypeMismatch);
         }
         while (field.size() > 1 && field.startsWith(QLatin1Char('0')))
             field.remove(0, 1);

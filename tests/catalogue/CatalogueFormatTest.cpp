@@ -106,20 +106,6 @@ TEST(ReportKindTable, AHeaderOfMoreThan99KindsFailsAfterFillingTheSlots)
     EXPECT_EQ(hooks, 100);
 }
 
-TEST(ReportKindTable, TitleLookupMatchesWholeTitlesInSlotOrder)
-{
-    ReportKindTable table;
-    StoreReportKinds(ReadCatalogueHeader(text("X||a.asp,Daily||b.asp,daily||c.asp,Daily||"
-                                              "e.asp,||")),
-                     table);
-
-    EXPECT_EQ(table.kindsTitled(text("Daily")),
-              QList<ReportKind>({ { "a.asp", "Daily" }, { "c.asp", "Daily" } }));
-    EXPECT_TRUE(table.kindsTitled(text("Dail")).isEmpty());
-    // Empty slots match nothing, not even an empty title.
-    EXPECT_EQ(table.kindsTitled(QString()), QList<ReportKind>({ { "e.asp", "" } }));
-}
-
 TEST(CatalogueDay, ReadsTheDateFieldAndTheItems)
 {
     const struct

@@ -13,17 +13,17 @@ TEST(OptionsLogic, LoadShowsTheStoredPreferences)
     c.Slider1 = 3;
     f.logic.load(c);
 
-    EXPECT_FALSE(c.ChkRunInTaskWhenMini);
-    EXPECT_TRUE(c.ChkPlayNewReportSound);
-    EXPECT_FALSE(c.ChkDisplayPopUp);
-    EXPECT_TRUE(c.ChkDownloadPDF);
+    EXPECT_FALSE(c.choices.RunInTaskbarMinimized);
+    EXPECT_TRUE(c.choices.PlayNewReportSound);
+    EXPECT_FALSE(c.choices.DisplayNewReportPopUp);
+    EXPECT_TRUE(c.choices.AutomaticDownloadPDF);
     // Both start options false: neither is selected. Both view options true: the later wins.
-    EXPECT_FALSE(c.OptRunInTaskWhenStartUp);
-    EXPECT_FALSE(c.OptFullScreenMode);
-    EXPECT_FALSE(c.OptViewAsHTML);
-    EXPECT_TRUE(c.OptViewAsPDF);
-    EXPECT_EQ(c.TxtReportCheckDelay, QStringLiteral("45"));
-    EXPECT_EQ(c.TxtDownloadPath, QStringLiteral("/srv/reports"));
+    EXPECT_FALSE(c.choices.MinimizeOnStartUp);
+    EXPECT_FALSE(c.choices.FullScreenOnStartUp);
+    EXPECT_FALSE(c.choices.ViewAsHTML);
+    EXPECT_TRUE(c.choices.ViewAsPDF);
+    EXPECT_EQ(c.choices.DelayTime, 45);
+    EXPECT_EQ(c.choices.PDFDownloadPath, QStringLiteral("/srv/reports"));
     // 45 seconds is none of the steps: caption and slider stay as they were.
     EXPECT_EQ(c.delaytimelabel, QStringLiteral("design"));
     EXPECT_EQ(c.Slider1, 3);
@@ -40,10 +40,10 @@ TEST(OptionsLogic, LoadMovesTheSliderToAStoredStep)
     f.logic.load(c);
     EXPECT_EQ(c.delaytimelabel, QStringLiteral("30 minutes."));
     EXPECT_EQ(c.Slider1, 5);
-    EXPECT_TRUE(c.OptRunInTaskWhenStartUp);
-    EXPECT_FALSE(c.OptFullScreenMode);
-    EXPECT_TRUE(c.OptViewAsHTML);
-    EXPECT_FALSE(c.OptViewAsPDF);
+    EXPECT_TRUE(c.choices.MinimizeOnStartUp);
+    EXPECT_FALSE(c.choices.FullScreenOnStartUp);
+    EXPECT_TRUE(c.choices.ViewAsHTML);
+    EXPECT_FALSE(c.choices.ViewAsPDF);
 }
 
 TEST(OptionsLogic, SliderStepsAndPositionsBeyondThem)
@@ -52,22 +52,22 @@ TEST(OptionsLogic, SliderStepsAndPositionsBeyondThem)
     {
         int position;
         const char *caption;
-        const char *seconds;
+        int seconds;
     } steps[] = {
-        { 0, "60 seconds.", "60" },   { 1, "2 minutes.", "120" },   { 2, "5 minutes.", "300" },
-        { 3, "10 minutes.", "600" },  { 4, "15 minutes.", "900" },  { 5, "30 minutes.", "1800" },
-        { 6, "45 minutes.", "2700" }, { 7, "60 minutes.", "3600" },
+        { 0, "60 seconds.", 60 },   { 1, "2 minutes.", 120 },   { 2, "5 minutes.", 300 },
+        { 3, "10 minutes.", 600 },  { 4, "15 minutes.", 900 },  { 5, "30 minutes.", 1800 },
+        { 6, "45 minutes.", 2700 }, { 7, "60 minutes.", 3600 },
     };
     for (const auto &step : steps) {
         OptionsControls c;
         OptionsLogic::sliderChanged(step.position, c);
         EXPECT_EQ(c.delaytimelabel, QLatin1String(step.caption)) << step.position;
-        EXPECT_EQ(c.TxtReportCheckDelay, QLatin1String(step.seconds)) << step.position;
+        EXPECT_EQ(c.choices.DelayTime, step.seconds) << step.position;
         EXPECT_EQ(c.Slider1, step.position);
     }
     for (int outside : { -1, 8 }) {
         OptionsControls c;
-        c.TxtReportCheckDelay = QStringLiteral("45");
+        c.choices.DelayTime = 45;
         const OptionsControls before = c;
         OptionsLogic::sliderChanged(outside, c);
         EXPECT_EQ(c, before) << outside;
@@ -145,7 +145,7 @@ TEST(OptionsLogic, DownloadFolders)
         OptionsFixture f;
         OptionsControls controls;
         f.logic.load(controls);
-        controls.TxtDownloadPath = QString::fromLatin1(c.typed);
+        controls.choices.PDFDownloadPath = QString::fromLatin1(c.typed);
         EXPECT_EQ(f.logic.save(controls), c.saved);
         EXPECT_EQ(f.stored("PDFDownloadPath"), QLatin1String(c.storedPath));
         if (c.saved) {
@@ -200,8 +200,8 @@ TEST(OptionsLogic, ResetPutsTheDefaultsInMemoryOnly)
     OptionsControls expected;
     expected.delaytimelabel = QStringLiteral("60 seconds.");
     expected.Slider1 = 0;
-    expected.TxtReportCheckDelay = QStringLiteral("60");
-    expected.TxtDownloadPath = f.articlesFolder;
+    expected.choices.DelayTime = 60;
+    expected.choices.PDFDownloadPath = f.articlesFolder;
     EXPECT_EQ(c, expected);
     // Cancel after Reset: nothing reached the store.
     EXPECT_TRUE(f.fake.settings.writes.isEmpty());

@@ -22,7 +22,7 @@
 #include "qv3/ComponentRegistry.h"
 #include "qv3/TokenComponent.h"
 #include "shell/AccountStore.h"
-#include "shell/AppState.h"
+#include "app/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
 

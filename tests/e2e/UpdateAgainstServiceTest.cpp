@@ -1,6 +1,6 @@
 #include "MainWindowAgainstService.h"
 #include "app/ui/ProgramWindows.h"
-#include "catalogue/ServiceAddresses.h"
+#include "shell/LocalPaths.h"
 #include "platform/qt/WebEngineBrowser.h"
 #include "shell/SettingsKeys.h"
 #include "update/ui/NewVersionProgressBar.h"

@@ -4,7 +4,7 @@
 #include "FakePlatform.h"
 #include "RecordingStatusView.h"
 #include "shell/AccountStore.h"
-#include "shell/AppState.h"
+#include "app/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
 

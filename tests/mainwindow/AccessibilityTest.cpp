@@ -1,7 +1,7 @@
 #include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "app/ui/ProgramWindows.h"
-#include "catalogue/ServiceAddresses.h"
+#include "shell/LocalPaths.h"
 #include "sync/ui/MSNPopup.h"
 #include "update/ui/NewVersionProgressBar.h"
 

@@ -190,7 +190,7 @@ TEST(OrvaneMain, ClosingForAnUpdateClosesTheAccountSettingsAndStopsTheWork)
     auto *settings = f.window().findChild<QDialog *>("UserSettings");
     ASSERT_TRUE(settings && settings->isVisible());
 
-    f.window().flags().UpgradeInstall = true;
+    f.state.flags.UpgradeInstall = true;
     EXPECT_TRUE(f.window().close());
 
     EXPECT_FALSE(settings->isVisible());
@@ -210,7 +210,7 @@ TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
-    EXPECT_FALSE(f.window().flags().TrayIconExit);
+    EXPECT_FALSE(f.state.flags.TrayIconExit);
     EXPECT_TRUE(f.window().isVisible());
 }
 
@@ -231,7 +231,7 @@ struct LoadedMain : MainFixture
     void press(const char *name) { action(name)->trigger(); }
     MainCanvas &canvas() { return *window().findChild<MainCanvas *>("OrvaneCanvas"); }
     QWidget *control(MainLayout::Control control) { return canvas().control(control); }
-    MainFormView &view() { return window().parts().view; }
+    MainFormView &view() { return window().formView(); }
 };
 
 TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
@@ -240,7 +240,7 @@ TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
     ASSERT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
 
-    f.window().parts().view.setWindowState(MainFormView::WindowState::Minimised);
+    f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
     EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
 
@@ -267,7 +267,7 @@ TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
     f.fake.tray.trayAvailable = false;
     f.storeAccount();
     f.window().load();
-    f.window().parts().view.setWindowState(MainFormView::WindowState::Minimised);
+    f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMinimized());
 }
@@ -290,7 +290,7 @@ TEST(OrvaneMainTray, CloseRemovesTheIconAndTheHideAddsItBack)
 TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
 {
     LoadedMain f;
-    f.window().parts().view.setWindowState(MainFormView::WindowState::Minimised);
+    f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
     f.state.flags.UpdateInProgress = true;
     f.press("mnuCTRL");
     EXPECT_FALSE(f.window().isVisible());

@@ -8,6 +8,13 @@
 
 namespace {
 
+// A first run writes the download folder in the system's own form.
+#ifdef Q_OS_WIN
+const QString firstRunDownloads = QStringLiteral("\\opt\\orvane\\downloads\\");
+#else
+const QString firstRunDownloads = QStringLiteral("/opt/orvane/downloads/");
+#endif
+
 QString options(const char *key)
 {
     return QString::fromLatin1(SettingsKeys::Options) + QLatin1Char('/') + QLatin1String(key);
@@ -21,8 +28,10 @@ struct LoadFixture : ShellFixture
         steps.checkForOldVersion = [this] { view.calls << QStringLiteral("CheckForOldVersion"); };
         steps.showBeforeRegisterModal = [this] { view.showBeforeRegisterModal(); };
         steps.askForPassword = [this] { view.calls << QStringLiteral("askForPassword"); };
-        MainFormLoad load(state, fake.settings, fake.instance, fake.connection, fake.clock,
-                          accounts, trap, view, std::move(steps));
+        MainFormLoad load(state.applicationFolder, state.preferences, state.account, state.flags,
+                          { fake.settings, fake.instance, fake.connection, fake.clock, accounts,
+                            trap },
+                          view, std::move(steps));
         return load.run();
     }
 
@@ -55,7 +64,7 @@ TEST(MainFormLoad, FirstRunWritesExactlyTheDefaultsAndAsksBeforeTheWindowShows)
     EXPECT_EQ(stored("RunInTaskbarMinimized"), QStringLiteral("True"));
     EXPECT_EQ(stored("MinimizeOnStartUp"), QStringLiteral("False"));
     EXPECT_EQ(stored("DelayTime"), QStringLiteral("60"));
-    EXPECT_EQ(stored("PDFDownloadPath"), QStringLiteral("/opt/orvane\\downloads\\"));
+    EXPECT_EQ(stored("PDFDownloadPath"), firstRunDownloads);
     EXPECT_FALSE(
         f.fake.settings.contains(QStringLiteral("Options"), QStringLiteral("NewVersionUpgrade")));
 
@@ -70,7 +79,7 @@ TEST(MainFormLoad, FirstRunWritesExactlyTheDefaultsAndAsksBeforeTheWindowShows)
     EXPECT_EQ(
         f.view.calls.mid(f.view.calls.size() - 2),
         QStringList({ QStringLiteral("TimerLoadFiles=1"), QStringLiteral("NewVersionTimer=1") }));
-    EXPECT_EQ(f.state.preferences.PDFDownloadPath, QStringLiteral("/opt/orvane\\downloads\\"));
+    EXPECT_EQ(f.state.preferences.PDFDownloadPath, firstRunDownloads);
 }
 
 TEST(MainFormLoad, LaterRunReadsAccountAndPreferencesWithDefaults)
@@ -134,6 +143,7 @@ TEST(MainFormLoad, AnotherInstanceEndsTheProgramSilently)
     f.fake.instance.otherRunning = true;
     EXPECT_FALSE(f.runLoad());
     EXPECT_EQ(f.view.calls.last(), QStringLiteral("endProgramAtOnce"));
+    EXPECT_TRUE(f.state.flags.ProgramEnding);
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
     EXPECT_TRUE(f.fake.settings.writes.isEmpty());
 }

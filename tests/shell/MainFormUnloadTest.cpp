@@ -10,22 +10,22 @@ using State = MainFormView::WindowState;
 
 struct UnloadFixture : ShellFixture
 {
-    bool requestUnload()
+    CloseDecision requestUnload()
     {
-        MainFormUnload unload(flags, fake.messages, trap, view);
+        MainFormUnload unload(state.flags, fake.messages, trap, view);
         return unload.run();
     }
 
-    MainFormFlags flags;
     RecordingMainFormView view;
 };
 
 TEST(MainFormUnload, UpgradeInstallClosesWithoutAsking)
 {
     UnloadFixture f;
-    f.flags.UpgradeInstall = true;
-    f.flags.TrayIconExit = true;
-    EXPECT_TRUE(f.requestUnload());
+    f.state.flags.UpgradeInstall = true;
+    f.state.flags.TrayIconExit = true;
+    EXPECT_EQ(f.requestUnload(), CloseDecision::CloseForUpdate);
+    EXPECT_TRUE(f.state.flags.ProgramEnding);
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
     EXPECT_TRUE(f.view.calls.isEmpty());
 }
@@ -34,38 +34,40 @@ TEST(MainFormUnload, VisibleWindowOnlyMinimises)
 {
     UnloadFixture f;
     f.view.state = State::Maximised;
-    EXPECT_FALSE(f.requestUnload());
+    EXPECT_EQ(f.requestUnload(), CloseDecision::Stay);
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
     EXPECT_EQ(f.view.state, State::Minimised);
+    EXPECT_FALSE(f.state.flags.ProgramEnding);
 }
 
 TEST(MainFormUnload, ExitQuestionOkEndsTheProgram)
 {
     for (const bool fromTray : {true, false}) {
         UnloadFixture f;
-        f.flags.TrayIconExit = fromTray;
+        f.state.flags.TrayIconExit = fromTray;
         f.view.state = fromTray ? State::Maximised : State::Minimised;
         f.fake.messages.answers = {MessageBox::Ok};
 
-        EXPECT_TRUE(f.requestUnload());
+        EXPECT_EQ(f.requestUnload(), CloseDecision::EndAtOnce);
         ASSERT_EQ(f.fake.messages.shown.size(), 1);
         EXPECT_EQ(f.fake.messages.shown[0].text, QStringLiteral("Are you sure you wish to quit Maravel?"));
         EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
         EXPECT_EQ(f.fake.messages.shown[0].buttons, MessageBox::Buttons::OkCancel);
-        EXPECT_EQ(f.view.calls, QStringList({QStringLiteral("deleteTrayIcon"),
-                                             QStringLiteral("endProgramAtOnce")}));
+        EXPECT_TRUE(f.state.flags.ProgramEnding);
+        EXPECT_TRUE(f.view.calls.isEmpty());
     }
 }
 
 TEST(MainFormUnload, ExitQuestionCancelKeepsRunning)
 {
     UnloadFixture f;
-    f.flags.TrayIconExit = true;
+    f.state.flags.TrayIconExit = true;
     f.view.state = State::Maximised;
     f.fake.messages.answers = {MessageBox::Cancel};
 
-    EXPECT_FALSE(f.requestUnload());
-    EXPECT_FALSE(f.flags.TrayIconExit);
+    EXPECT_EQ(f.requestUnload(), CloseDecision::Stay);
+    EXPECT_FALSE(f.state.flags.TrayIconExit);
+    EXPECT_FALSE(f.state.flags.ProgramEnding);
     EXPECT_EQ(f.view.calls, QStringList({QStringLiteral("resize")}));
     EXPECT_EQ(f.view.state, State::Maximised);
 }

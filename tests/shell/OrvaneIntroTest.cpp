@@ -15,7 +15,7 @@ TEST(OrvaneIntro, SecondInstanceIsRefusedBeforeAnyWindowOpens)
     ShellFixture f;
     f.fake.instance.otherRunning = true;
     int handedOver = 0;
-    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl), f.fake.instance,
+    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl).home(), f.fake.instance,
                       f.fake.messages, f.fake.launcher, f.accounts, f.trap, [&] { ++handedOver; });
 
     EXPECT_FALSE(intro.start());
@@ -34,7 +34,7 @@ TEST(OrvaneIntro, GreetsTheSubscriberAndHandsOverOnceOnAClick)
     f.fake.settings.write(QStringLiteral("User Settings"), QStringLiteral("Last Name"),
                           QStringLiteral("Lovelace"));
     int handedOver = 0;
-    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl), f.fake.instance,
+    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl).home(), f.fake.instance,
                       f.fake.messages, f.fake.launcher, f.accounts, f.trap, [&] { ++handedOver; });
 
     ASSERT_TRUE(intro.start());
@@ -56,7 +56,7 @@ TEST(OrvaneIntro, GreetsTheSubscriberAndHandsOverOnceOnAClick)
 TEST(OrvaneIntro, WebLinkOpensTheHomePageAndReportsAFailure)
 {
     ShellFixture f;
-    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl), f.fake.instance,
+    OrvaneIntro intro(f.state.account, ServiceAddresses(f.state.serviceBaseUrl).home(), f.fake.instance,
                       f.fake.messages, f.fake.launcher, f.accounts, f.trap, [] {});
     ASSERT_TRUE(intro.start());
     auto *link = intro.findChild<QLabel *>("WebLink");

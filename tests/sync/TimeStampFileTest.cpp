@@ -1,7 +1,7 @@
 #include "sync/TimeStampFile.h"
 
 #include "MemoryFiles.h"
-#include "catalogue/ServiceAddresses.h"
+#include "shell/LocalPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "update/InstallerDownload.h"
 
 #include "ShellFixture.h"
-#include "catalogue/ServiceAddresses.h"
+#include "shell/LocalPaths.h"
 #include "platform/qt/DiskDownloadFile.h"
 #include "platform/qt/SocketTcpConnection.h"
 #include "update/DownloadWindowView.h"

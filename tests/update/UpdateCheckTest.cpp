@@ -20,10 +20,8 @@ class RecordingUpdateWindows : public UpdateWindowOpener
 {
 public:
     void showDownloadWindow() override { ++downloads; }
-    MainFormFlags &mainFormFlags() override { return flags; }
     void closeMainWindow() override { ++closes; }
 
-    MainFormFlags flags;
     int downloads = 0;
     int closes = 0;
 };
@@ -71,7 +69,7 @@ TEST(UpdateCheck, ANewerVersionIsOfferedAndYesDownloadsItAndCloses)
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
     EXPECT_EQ(f.windows.downloads, 1);
     EXPECT_EQ(f.windows.closes, 1);
-    EXPECT_TRUE(f.windows.flags.UpgradeInstall);
+    EXPECT_TRUE(f.state.flags.UpgradeInstall);
     EXPECT_FALSE(f.state.flags.CatalogueBusy);
     EXPECT_TRUE(f.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
                     .startsWith(stamp.toLatin1()));

@@ -1,14 +1,14 @@
 #include "app/ui/ProgramWindows.h"
 
+#include "app/AppState.h"
+#include "catalogue/ServiceAddresses.h"
 #include "platform/Browser.h"
 #include "platform/Platform.h"
-#include "shell/AppState.h"
 
 ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, StatusLine &status,
                                ErrorTrap &trap, AccountStore &accounts, Browser &browser,
                                QWidget *readingPane)
-    : m_main(state.flags, state.preferences, platform.tray, platform.messages, status, trap,
-             browser, readingPane)
+    : m_main(platform.tray, status, trap, browser, readingPane)
     , m_dialogs(
           state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
           accounts, platform.messages, trap,
@@ -19,9 +19,13 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
     , m_alerts(trap, &m_main)
-    , m_updateWindows(state, platform, trap, m_main)
+    , m_updateWindows(
+          state.flags, state.preferences, LocalPaths(state.applicationFolder),
+          { platform.files, platform.messages, platform.launcher, platform.settings, trap }, m_main)
     , m_session(state, platform, status, trap, accounts, m_dialogs, m_preferenceDialogs,
-                m_main.parts(), m_alerts, m_sound, m_updateWindows)
+                { m_main.formView(), m_main.statusView(), m_main.recentTree(), m_main.archiveTree(),
+                  browser },
+                m_alerts, m_sound, m_updateWindows)
 {
     m_main.setCommands(&m_session);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/OrvaneSession.h"
+#include "app/ui/UpdateWindows.h"
 #include "dialogs/ui/AccountDialogs.h"
 #include "dialogs/ui/PreferenceDialogs.h"
 #include "mainwindow/OrvaneMain.h"
 #include "platform/qt/DialogFolderPicker.h"
 #include "platform/qt/EffectSoundPlayer.h"
 #include "sync/ui/AlertPopups.h"
-#include "update/ui/UpdateWindows.h"
 
 struct AppState;
 struct Platform;

@@ -2,6 +2,7 @@
 
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/RuntimeError.h"
 
 #include <QStringList>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int objectNotSet = 91;
 // Deleting this many nodes takes about a millisecond.
 constexpr int disposalBatch = 2000;
 
@@ -62,7 +62,7 @@ void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
     QTreeWidgetItem *parent = m_tree->invisibleRootItem();
     for (int depth = 0; depth < level; ++depth) {
         if (parent->childCount() == 0)
-            throw RuntimeError(objectNotSet);
+            throw RuntimeError(ErrorNumbers::ObjectNotSet);
         parent = parent->child(parent->childCount() - 1);
     }
     auto *item = new QTreeWidgetItem(QStringList(node.Text));

@@ -2,6 +2,7 @@
 
 #include "shell/ErrorTrap.h"
 #include "shell/Twips.h"
+#include "shell/ui/Banner.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +13,9 @@
 
 BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
                                std::function<void()> openRegister, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , m_newAccountRequested(newAccountRequested)
     , m_trap(trap)
     , m_openRegister(std::move(openRegister))
@@ -22,15 +24,8 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     setWindowTitle(QStringLiteral(" Registration - Step 1 "));
     setFixedSize(twips(3855), twips(4575));
 
-    auto *picture2 = new QLabel(this);
-    picture2->setObjectName(QStringLiteral("Picture2"));
-    picture2->setFixedHeight(64);
-    picture2->setContentsMargins(14, 0, 14, 0);
-    picture2->setStyleSheet(QStringLiteral(
-            "QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-            " stop:0 #0e2a4d, stop:1 #2b6cb0); }"));
-    picture2->setText(QStringLiteral("<div style='font-size:16pt; font-weight:600'>Orvane</div>"
-                                     "<div>Welcome! Let us set up your account.</div>"));
+    auto *picture2
+        = new Banner("Picture2", QStringLiteral("Welcome! Let us set up your account."), this);
 
     auto *note = new QGroupBox(QStringLiteral("Note:"), this);
     auto *label6 = new QLabel(note);
@@ -39,9 +34,9 @@ BeforeRegister::BeforeRegister(bool &newAccountRequested, ErrorTrap &trap,
     label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label6->setContentsMargins(6, 4, 6, 4);
     label6->setText(QStringLiteral(
-            "The Orvane software onlys works with a valid free or paid subscription from Maravel. "
-            "If you have not registered for access at our website, you may create a new account "
-            "by hitting \"I need an account\"."));
+        "The Orvane software onlys works with a valid free or paid subscription from Maravel. "
+        "If you have not registered for access at our website, you may create a new account "
+        "by hitting \"I need an account\"."));
 
     auto *cmdHaveAccount = new QPushButton(QStringLiteral("I have an account"), note);
     cmdHaveAccount->setObjectName(QStringLiteral("cmdHaveAccount"));

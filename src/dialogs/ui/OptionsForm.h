@@ -4,13 +4,16 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QVector>
+#include <utility>
 
 class ErrorTrap;
 class FolderPicker;
 class OptionsLogic;
 class QAbstractButton;
 class QButtonGroup;
-class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -31,6 +34,17 @@ protected:
 
 private:
     void buildControls();
+    QGroupBox *buildPresentationFrame();
+    QGroupBox *buildTrayFrame();
+    QGroupBox *buildReportFrame();
+    QGroupBox *buildStartFrame();
+    QGroupBox *buildDownloadFrame();
+    QHBoxLayout *buildHelpRow();
+    QHBoxLayout *buildButtons();
+    template<typename Button>
+    Button *optionControl(Button *button, const char *name, bool Preferences::*field,
+                          const char *description);
+    void exclusivePair(QRadioButton *first, QRadioButton *second);
     void describeOnHover(QWidget *control, const char *text);
     OptionsControls controls() const;
     void showControls(const OptionsControls &controls);
@@ -44,16 +58,10 @@ private:
     FolderPicker &m_picker;
     QHash<QObject *, QString> m_descriptions;
 
-    QCheckBox *m_chkRunInTaskWhenMini;
-    QCheckBox *m_chkPlayNewReportSound;
-    QCheckBox *m_chkDisplayPopUp;
-    QCheckBox *m_chkDownloadPDF;
-    QRadioButton *m_optRunInTaskWhenStartUp;
-    QRadioButton *m_optFullScreenMode;
+    // Every check box and option button with the option it shows.
+    QVector<std::pair<QAbstractButton *, bool Preferences::*>> m_flagControls;
+    QVector<QButtonGroup *> m_pairs;
     QRadioButton *m_optViewAsHTML;
-    QRadioButton *m_optViewAsPDF;
-    QButtonGroup *m_startGroup;
-    QButtonGroup *m_viewGroup;
     QLabel *m_delayTimeLabel;
     QSlider *m_slider;
     QLineEdit *m_txtReportCheckDelay;

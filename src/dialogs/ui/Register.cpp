@@ -2,6 +2,7 @@
 
 #include "shell/ErrorTrap.h"
 #include "shell/Twips.h"
+#include "shell/ui/Banner.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -32,15 +33,8 @@ Register::Register(const UserAccount &account, AccountSaver saver, ErrorTrap &tr
 
     auto *registration = new QGroupBox(QStringLiteral("Registration"), this);
 
-    auto *picture1 = new QLabel(registration);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setFixedHeight(64);
-    picture1->setContentsMargins(14, 0, 14, 0);
-    picture1->setStyleSheet(
-        QStringLiteral("QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                       " stop:0 #0e2a4d, stop:1 #2b6cb0); }"));
-    picture1->setText(QStringLiteral("<div style='font-size:16pt; font-weight:600'>Orvane</div>"
-                                     "<div>Log in with your Maravel account</div>"));
+    auto *picture1
+        = new Banner("Picture1", QStringLiteral("Log in with your Maravel account"), registration);
 
     m_txtFirstName = accountBox("TxtFirstName", registration);
     m_txtLastName = accountBox("TxtLastName", registration);

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessLauncher.h"
 #include "shell/AccountStore.h"
+#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/RuntimeError.h"
 #include "shell/Twips.h"
@@ -31,12 +32,12 @@ QLabel *transparentLabel(QWidget *parent, const char *name, int left, int top, i
 
 } // namespace
 
-OrvaneIntro::OrvaneIntro(UserAccount &account, ServiceAddresses service, InstanceLock &instance,
+OrvaneIntro::OrvaneIntro(UserAccount &account, QString homePage, InstanceLock &instance,
                          MessageBox &messages, ProcessLauncher &launcher, AccountStore &accounts,
                          ErrorTrap &trap, HandOver handOver)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_account(account)
-    , m_service(std::move(service))
+    , m_homePage(std::move(homePage))
     , m_instance(instance)
     , m_messages(messages)
     , m_launcher(launcher)
@@ -54,7 +55,7 @@ OrvaneIntro::OrvaneIntro(UserAccount &account, ServiceAddresses service, Instanc
         move(screen->geometry().center() - rect().center());
 
     m_userName->setStyleSheet(QStringLiteral("color: #1F2A44;"));
-    m_webLink->setText(m_service.home());
+    m_webLink->setText(m_homePage);
     m_webLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_webLink->setStyleSheet(QStringLiteral("color: #2259B3; text-decoration: underline;"));
     m_webLink->setCursor(Qt::PointingHandCursor);
@@ -98,8 +99,8 @@ void OrvaneIntro::handOverOnce(const QString &tag)
 void OrvaneIntro::openHomePage()
 {
     m_trap.trapErrors(QStringLiteral("OrvaneIntroWebLink"), [this](ErrorLine &) {
-        if (!m_launcher.openInBrowser(QUrl(m_service.home())))
-            throw RuntimeError(53);
+        if (!m_launcher.openInBrowser(QUrl(m_homePage)))
+            throw RuntimeError(ErrorNumbers::FileNotFound);
     });
 }
 

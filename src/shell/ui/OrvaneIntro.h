@@ -1,7 +1,6 @@
 #pragma once
 
-#include "catalogue/ServiceAddresses.h"
-
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -23,8 +22,8 @@ class OrvaneIntro : public QWidget
 public:
     using HandOver = std::function<void()>;
 
-    // The splash reads the names into `account` and links to the service's home page.
-    OrvaneIntro(UserAccount &account, ServiceAddresses service, InstanceLock &instance,
+    // The splash reads the names into `account` and links to `homePage`, the service's home page.
+    OrvaneIntro(UserAccount &account, QString homePage, InstanceLock &instance,
                 MessageBox &messages, ProcessLauncher &launcher, AccountStore &accounts,
                 ErrorTrap &trap, HandOver handOver);
 
@@ -41,7 +40,7 @@ private:
     void openHomePage();
 
     UserAccount &m_account;
-    const ServiceAddresses m_service;
+    const QString m_homePage;
     InstanceLock &m_instance;
     MessageBox &m_messages;
     ProcessLauncher &m_launcher;

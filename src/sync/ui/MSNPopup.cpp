@@ -1,6 +1,6 @@
 #include "sync/ui/MSNPopup.h"
 
-#include "mainwindow/AlwaysOnTop.h"
+#include "shell/ui/AlwaysOnTop.h"
 #include "shell/ErrorTrap.h"
 #include "shell/Twips.h"
 #include "sync/AlertPlacement.h"

@@ -1,6 +1,6 @@
 #include "update/ui/NewVersionProgressBar.h"
 
-#include "catalogue/ServiceAddresses.h"
+#include "shell/LocalPaths.h"
 #include "platform/qt/DiskDownloadFile.h"
 #include "platform/qt/SocketTcpConnection.h"
 #include "shell/Twips.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/AlwaysOnTop.h"
+#include "shell/ui/AlwaysOnTop.h"
 
 #include <QWidget>
 #include <QWindow>
