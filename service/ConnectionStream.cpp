@@ -144,6 +144,8 @@ ssize_t ConnectionStream::write(const char *ptr, size_t size)
     std::string rewritten;
     if (!m_statusLineWritten) {
         m_statusLineWritten = true;
+        if (m_answerObserver)
+            m_answerObserver();
         // An HTTP/1.0 client is answered in its own version.
         if (m_http10 && size >= 9 && std::memcmp(ptr, "HTTP/1.1 ", 9) == 0) {
             rewritten.assign(ptr, size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <httplib.h>
 #include <string>
 
@@ -22,6 +23,11 @@ public:
     RequestHead readRequestHead(std::size_t maxLineLength, std::size_t maxHeadLength);
     // The request's full target, query included, as the client sent it.
     const std::string &target() const { return m_target; }
+    // Called once, before the first byte of the answer goes out.
+    void setAnswerObserver(std::function<void()> observer)
+    {
+        m_answerObserver = std::move(observer);
+    }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -45,4 +51,5 @@ private:
     std::string m_target;
     bool m_http10 = false;
     bool m_statusLineWritten = false;
+    std::function<void()> m_answerObserver;
 };

@@ -16,6 +16,7 @@
 #include "RequestLog.h"
 #include "ServiceHttpServer.h"
 #include "SiteRoutes.h"
+#include "TokenShortener.h"
 #include "VersionChannel.h"
 
 #include <QDir>
@@ -141,6 +142,9 @@ void DemoService::installHandlers()
     // its request in the log as soon as it has the answer.
     server.set_post_routing_handler(
         [this](const httplib::Request &request, httplib::Response &response) {
+            // A page whose address carries a token keeps it out of the Referer of its links.
+            if (TokenShortener::carriesToken(request.target))
+                response.set_header("Referrer-Policy", "no-referrer");
             m_faults->applyBodyFault(request, response);
             m_log->record(request, response.status);
         });

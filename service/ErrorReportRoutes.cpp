@@ -71,6 +71,11 @@ void ErrorReportRoutes::receive(const httplib::Request &request, httplib::Respon
         Replies::page(response, 413, Replies::statusText(413),
                       QStringLiteral("The report is too large to keep. Please shorten it."));
         return;
+    case Mailbox::Outcome::SenderFull:
+        Replies::page(response, 429, Replies::statusText(429),
+                      QStringLiteral("The service keeps no more reports from your address for "
+                                     "now. Please send it again later."));
+        return;
     case Mailbox::Outcome::Full:
         Replies::page(response, 503, Replies::statusText(503),
                       QStringLiteral("The service keeps no more reports for now. Please send it "

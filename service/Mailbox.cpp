@@ -29,7 +29,10 @@ Mailbox::Outcome Mailbox::keep(const QString &sender,
         return Outcome::TooLarge;
 
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (storedBytes() + text.size() > MaxTotalBytes)
+    Stored &held = stored();
+    if (held.bySender.value(sender) + text.size() > MaxSenderBytes)
+        return Outcome::SenderFull;
+    if (held.total + text.size() > MaxTotalBytes)
         return Outcome::Full;
     if (!QDir().mkpath(m_folder))
         return Outcome::NotWritten;
@@ -39,17 +42,26 @@ Mailbox::Outcome Mailbox::keep(const QString &sender,
     QSaveFile file(QDir(m_folder).filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return Outcome::NotWritten;
-    *m_stored += text.size();
+    held.total += text.size();
+    held.bySender[sender] += text.size();
     return Outcome::Kept;
 }
 
-qint64 Mailbox::storedBytes()
+Mailbox::Stored &Mailbox::stored()
 {
     if (!m_stored) {
-        qint64 total = 0;
-        for (const QFileInfo &file : QDir(m_folder).entryInfoList(QDir::Files))
-            total += file.size();
-        m_stored = total;
+        m_stored.emplace();
+        for (const QFileInfo &info : QDir(m_folder).entryInfoList(QDir::Files)) {
+            m_stored->total += info.size();
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly)) {
+                const QString sender = QJsonDocument::fromJson(file.read(MaxMessageBytes))
+                                           .object()
+                                           .value(QStringLiteral("sender"))
+                                           .toString();
+                m_stored->bySender[sender] += info.size();
+            }
+        }
     }
     return *m_stored;
 }

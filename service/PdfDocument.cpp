@@ -7,15 +7,6 @@
 
 namespace {
 
-// Advance widths of the regular font for the characters 32 to 126, in thousandths of the size.
-constexpr int HelveticaWidths[95]
-    = { 278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
-        556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
-        1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
-        667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
-        333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
-        556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584 };
-
 QByteArray number(double value)
 {
     return QByteArray::number(value, 'f', 2);
@@ -40,12 +31,19 @@ char winAnsiByte(char16_t unicode)
     return '?';
 }
 
+QByteArray winAnsiBytes(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += winAnsiByte(c.unicode());
+    return bytes;
+}
+
 // The text as a PDF string in the fonts' code page.
 QByteArray pdfString(const QString &text)
 {
     QByteArray out = "(";
-    for (const QChar c : text) {
-        const char byte = winAnsiByte(c.unicode());
+    for (const char byte : winAnsiBytes(text)) {
         if (byte == '(' || byte == ')' || byte == '\\')
             out += '\\';
         out += byte;
@@ -71,8 +69,10 @@ QByteArray infoString(const QString &text)
 
 } // namespace
 
-PdfDocument::PdfDocument(const QString &title)
+PdfDocument::PdfDocument(const QString &title, PdfFont regular, PdfFont bold)
     : m_title(title)
+    , m_regular(std::move(regular))
+    , m_bold(std::move(bold))
 {
 }
 
@@ -84,6 +84,8 @@ void PdfDocument::newPage()
 void PdfDocument::text(double x, double y, double size, bool bold, const Colour &colour,
                        const QString &text)
 {
+    for (const char byte : winAnsiBytes(text))
+        (bold ? m_boldCodes : m_regularCodes).set(static_cast<unsigned char>(byte));
     m_pages.back() += "BT " + colourOperands(colour) + " rg /" + (bold ? "F2 " : "F1 ")
         + number(size) + " Tf " + number(x) + ' ' + number(PageHeight - y) + " Td "
         + pdfString(text) + " Tj ET\n";
@@ -102,23 +104,22 @@ void PdfDocument::fillRect(double x, double y, double width, double height, cons
         + number(PageHeight - y - height) + ' ' + number(width) + ' ' + number(height) + " re f\n";
 }
 
-double PdfDocument::textWidth(const QString &text, double size)
+double PdfDocument::textWidth(const QString &text, double size, bool bold) const
 {
     double thousandths = 0;
-    for (const QChar c : text) {
-        const char16_t unicode = c.unicode();
-        thousandths += unicode >= 32 && unicode < 127 ? HelveticaWidths[unicode - 32] : 556;
-    }
+    for (const char byte : winAnsiBytes(text))
+        thousandths += font(bold).width(static_cast<unsigned char>(byte));
     return thousandths * size / 1000.0;
 }
 
-std::vector<QString> PdfDocument::wrap(const QString &text, double size, double width)
+std::vector<QString> PdfDocument::wrap(const QString &text, double size, bool bold,
+                                       double width) const
 {
     std::vector<QString> lines;
     QString current;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (!current.isEmpty() && textWidth(candidate, size) > width) {
+        if (!current.isEmpty() && textWidth(candidate, size, bold) > width) {
             lines.push_back(current);
             current = word;
         } else {
@@ -132,27 +133,32 @@ std::vector<QString> PdfDocument::wrap(const QString &text, double size, double 
 
 QByteArray PdfDocument::toPdf() const
 {
-    // Objects: 1 catalogue, 2 page tree, 3 and 4 fonts, 5 information, then a page and its
-    // content stream for each page.
-    std::vector<QByteArray> objects;
+    // Objects: 1 catalogue, 2 page tree, 3 information, the two fonts' objects, then a page and
+    // its content stream for each page.
+    std::vector<QByteArray> objects(3);
+    const auto addFont = [&objects](const PdfFont &font, const PdfFont::Codes &codes) {
+        const int number = static_cast<int>(objects.size()) + 1;
+        for (QByteArray &object : font.objects(number, codes))
+            objects.push_back(std::move(object));
+        return QByteArray::number(number) + " 0 R";
+    };
+    const QByteArray fonts
+        = "/F1 " + addFont(m_regular, m_regularCodes) + " /F2 " + addFont(m_bold, m_boldCodes);
     QByteArray kids;
-    for (std::size_t i = 0; i < m_pages.size(); ++i)
-        kids += QByteArray::number(static_cast<int>(6 + 2 * i)) + " 0 R ";
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count "
-                      + QByteArray::number(static_cast<int>(m_pages.size())) + " >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
-                      "/Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
-                      "/Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Title " + infoString(m_title) + " /Producer (Orvane demo service) >>");
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+    for (const QByteArray &page : m_pages) {
+        const int number = static_cast<int>(objects.size()) + 1;
+        kids += QByteArray::number(number) + " 0 R ";
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] "
-                          "/Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents "
-                          + QByteArray::number(static_cast<int>(7 + 2 * i)) + " 0 R >>");
-        objects.push_back("<< /Length " + QByteArray::number(m_pages[i].size()) + " >>\nstream\n"
-                          + m_pages[i] + "endstream");
+                          "/Resources << /Font << "
+                          + fonts + " >> >> /Contents " + QByteArray::number(number + 1)
+                          + " 0 R >>");
+        objects.push_back("<< /Length " + QByteArray::number(page.size()) + " >>\nstream\n" + page
+                          + "endstream");
     }
+    objects[0] = "<< /Type /Catalog /Pages 2 0 R >>";
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count "
+        + QByteArray::number(static_cast<int>(m_pages.size())) + " >>";
+    objects[2] = "<< /Title " + infoString(m_title) + " /Producer (Orvane demo service) >>";
 
     QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     std::vector<qsizetype> offsets;
@@ -166,6 +172,6 @@ QByteArray PdfDocument::toPdf() const
     for (const qsizetype offset : offsets)
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<< /Size " + QByteArray::number(static_cast<int>(objects.size() + 1))
-        + " /Root 1 0 R /Info 5 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+        + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }

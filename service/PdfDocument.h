@@ -1,13 +1,15 @@
 #pragma once
 
+#include "PdfFont.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <vector>
 
-// A small writer of PDF 1.4 documents: A4 pages with text in the standard Helvetica fonts,
-// lines and filled rectangles. Coordinates are points from the page's top left corner. Text is
-// written in the Windows code page of the standard fonts; characters outside it become "?".
+// A small writer of PDF 1.4 documents: A4 pages with text in a regular and a bold font, lines
+// and filled rectangles. Coordinates are points from the page's top left corner. Text is
+// written in the Windows code page; characters outside it become "?".
 class PdfDocument
 {
 public:
@@ -21,7 +23,7 @@ public:
         double blue;
     };
 
-    explicit PdfDocument(const QString &title);
+    PdfDocument(const QString &title, PdfFont regular, PdfFont bold);
 
     void newPage();
     void text(double x, double y, double size, bool bold, const Colour &colour,
@@ -29,14 +31,22 @@ public:
     void line(double x1, double y1, double x2, double y2, double width, const Colour &colour);
     void fillRect(double x, double y, double width, double height, const Colour &colour);
 
-    // The width of the text in the regular font at that size.
-    static double textWidth(const QString &text, double size);
-    // Breaks the text into lines no wider than width.
-    static std::vector<QString> wrap(const QString &text, double size, double width);
+    // The width of the text in the font at that size.
+    double textWidth(const QString &text, double size, bool bold) const;
+    // Breaks the text into lines no wider than width; a single word wider than that keeps a
+    // line of its own.
+    std::vector<QString> wrap(const QString &text, double size, bool bold, double width) const;
 
     QByteArray toPdf() const;
 
 private:
+    const PdfFont &font(bool bold) const { return bold ? m_bold : m_regular; }
+
     QString m_title;
+    PdfFont m_regular;
+    PdfFont m_bold;
+    // The codes that the text of each font uses.
+    PdfFont::Codes m_regularCodes;
+    PdfFont::Codes m_boldCodes;
     std::vector<QByteArray> m_pages;
 };

@@ -16,6 +16,27 @@ constexpr PdfDocument::Colour Down {0.70, 0.15, 0.12};
 constexpr double Left = 56;
 constexpr double Right = PdfDocument::PageWidth - 56;
 
+// DejaVu Sans, read once; the standard font stands in where it is not installed.
+const PdfFont &font(bool bold)
+{
+    static const PdfFont regular
+        = PdfFont::load(QString::fromLatin1(ReportPdf::RegularFontFile), false);
+    static const PdfFont boldFont
+        = PdfFont::load(QString::fromLatin1(ReportPdf::BoldFontFile), true);
+    return bold ? boldFont : regular;
+}
+
+// Writes the text in lines that fit between the margins; gives the place below the last line.
+double writeWrapped(PdfDocument &pdf, double y, double size, bool bold,
+                    const PdfDocument::Colour &colour, const QString &text, double lineHeight)
+{
+    for (const QString &line : pdf.wrap(text, size, bold, Right - Left)) {
+        pdf.text(Left, y, size, bold, colour, line);
+        y += lineHeight;
+    }
+    return y;
+}
+
 void drawChart(PdfDocument &pdf, const ReportContent &content, double top)
 {
     constexpr double Height = 150;
@@ -39,27 +60,19 @@ void drawChart(PdfDocument &pdf, const ReportContent &content, double top)
 
 QByteArray ReportPdf::render(const ReportContent &content)
 {
-    PdfDocument pdf(content.title);
+    PdfDocument pdf(content.title, font(false), font(true));
     pdf.newPage();
     pdf.fillRect(0, 0, PdfDocument::PageWidth, 56, Grey);
     pdf.fillRect(0, 56, PdfDocument::PageWidth, 4, Orange);
     pdf.text(Left, 36, 20, true, White, QStringLiteral("MARAVEL"));
     pdf.text(Right - 120, 36, 10, false, White, QStringLiteral("Market Reports"));
 
-    double y = 100;
-    pdf.text(Left, y, 22, true, Ink, content.title);
-    y += 20;
+    double y = writeWrapped(pdf, 100, 22, true, Ink, content.title, 26) - 6;
     pdf.text(Left, y, 11, false, Light, content.dateText());
     y += 28;
-    pdf.text(Left, y, 13, true, Orange, content.headline);
-    y += 26;
-    for (const QString &paragraph : content.paragraphs) {
-        for (const QString &line : PdfDocument::wrap(paragraph, 11, Right - Left)) {
-            pdf.text(Left, y, 11, false, Ink, line);
-            y += 15;
-        }
-        y += 6;
-    }
+    y = writeWrapped(pdf, y, 13, true, Orange, content.headline, 17) + 9;
+    for (const QString &paragraph : content.paragraphs)
+        y = writeWrapped(pdf, y, 11, false, Ink, paragraph, 15) + 6;
 
     y += 10;
     pdf.fillRect(Left, y, Right - Left, 20, Light);

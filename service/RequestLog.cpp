@@ -1,6 +1,7 @@
 #include "RequestLog.h"
 
 #include "QueryFields.h"
+#include "TokenShortener.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -49,26 +50,14 @@ std::string shortened(const std::string &secret)
     return secret.substr(0, RequestLog::SecretDigits);
 }
 
-// The query as sent, with the value of each access token "e" shortened.
-std::string withShortTokens(const std::string &query)
+std::string withShortTokens(const std::string &text)
 {
-    std::string out;
-    std::size_t start = 0;
-    while (start <= query.size()) {
-        std::size_t end = query.find('&', start);
-        if (end == std::string::npos)
-            end = query.size();
-        std::string piece = query.substr(start, end - start);
-        const std::size_t equals = piece.find('=');
-        const auto field = QueryFields::parse(piece.substr(0, equals));
-        if (equals != std::string::npos && field && field->count("e") == 1)
-            piece = piece.substr(0, equals + 1) + shortened(piece.substr(equals + 1));
-        out += piece;
-        if (end < query.size())
-            out += '&';
-        start = end + 1;
-    }
-    return out;
+    return TokenShortener::shortenTokens(text, RequestLog::SecretDigits);
+}
+
+bool isTokenName(const std::string &name)
+{
+    return name == "e" || name == "E";
 }
 
 // A Cookie header with each value shortened.
@@ -129,13 +118,14 @@ void RequestLog::record(const httplib::Request &request, int status)
     entry.insert(QStringLiteral("time"), now());
     entry.insert(QStringLiteral("remote"), text(request.remote_addr));
     entry.insert(QStringLiteral("method"), text(request.method));
-    entry.insert(QStringLiteral("path"), text(request.path));
+    entry.insert(QStringLiteral("path"), text(withShortTokens(request.path)));
     entry.insert(QStringLiteral("query"),
                  text(withShortTokens(QueryFields::rawQuery(request.target))));
     if (const auto fields = QueryFields::fromTarget(request.target)) {
         QJsonObject decoded;
         for (const auto &[name, value] : fields->all())
-            add(decoded, text(name), text(name == "e" ? shortened(value) : value));
+            add(decoded, text(withShortTokens(name)),
+                text(isTokenName(name) ? shortened(value) : withShortTokens(value)));
         entry.insert(QStringLiteral("fields"), decoded);
     } else {
         entry.insert(QStringLiteral("fields"), QJsonValue::Null);
@@ -146,7 +136,7 @@ void RequestLog::record(const httplib::Request &request, int status)
             add(headers, text(name),
                 text(text(name).compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0
                          ? withShortCookies(value)
-                         : value));
+                         : withShortTokens(value)));
     }
     entry.insert(QStringLiteral("headers"), headers);
     entry.insert(QStringLiteral("status"), status);

@@ -61,13 +61,14 @@ bool ServiceHttpServer::process_and_close_socket(socket_t socket)
         std::string peer;
         int port = 0;
         stream.get_remote_ip_and_port(peer, port);
-        if (m_peers.enter(peer)) {
+        if (const auto place = m_peers.enter(peer, socket)) {
+            stream.setAnswerObserver([this, place] { m_peers.answering(*place); });
             try {
-                served = serve(stream);
+                served = serve(stream, *place);
             } catch (...) {
                 // A failure on one connection ends that connection only.
             }
-            m_peers.leave(peer);
+            m_peers.leave(*place);
         } else {
             refuse(stream, 503);
         }
@@ -79,9 +80,14 @@ bool ServiceHttpServer::process_and_close_socket(socket_t socket)
     return served;
 }
 
-bool ServiceHttpServer::serve(ConnectionStream &stream)
+bool ServiceHttpServer::serve(ConnectionStream &stream, PeerConnections::Place place)
 {
-    switch (stream.readRequestHead(MaxRequestLineLength, MaxHeadLength)) {
+    const auto head = stream.readRequestHead(MaxRequestLineLength, MaxHeadLength);
+    if (head != ConnectionStream::RequestHead::Read && m_peers.gaveWay(place)) {
+        refuse(stream, 503);
+        return false;
+    }
+    switch (head) {
     case ConnectionStream::RequestHead::Missing:
         return false;
     case ConnectionStream::RequestHead::TimedOut:

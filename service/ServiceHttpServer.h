@@ -12,7 +12,9 @@ class ConnectionStream;
 // read by ConnectionStream so that request lines up to MaxRequestLineLength are accepted.
 // Handlers find the full target, query included, in Request::target. One request is served per
 // connection. A slow or greedy client holds at most MaxConnectionsPerPeer of the Workers, each
-// for at most RequestDeadlineMs while its request arrives, so others are still served.
+// for at most RequestDeadlineMs while its request arrives, so others are still served. A new
+// connection from an address at that limit takes the place of the address's oldest connection
+// that has not begun its answer; one still waiting for its request is answered 503 at once.
 class ServiceHttpServer : public httplib::Server
 {
 public:
@@ -24,14 +26,15 @@ public:
 
     ServiceHttpServer();
 
-    // Told of each request refused before it was read whole (408, 414, 431, or 503 for an
-    // address that holds too many connections), with the client's address.
+    // Told of each request refused before it was read whole (408, 414, 431, or 503 for a
+    // connection that gave way to a newer one of its address, or that found every place of its
+    // address answering), with the client's address.
     using RefusalObserver = std::function<void(const std::string &remoteAddress, int status)>;
     void setRefusalObserver(RefusalObserver observer) { m_refusalObserver = std::move(observer); }
 
 private:
     bool process_and_close_socket(socket_t socket) override;
-    bool serve(ConnectionStream &stream);
+    bool serve(ConnectionStream &stream, PeerConnections::Place place);
     void refuse(ConnectionStream &stream, int status);
 
     RefusalObserver m_refusalObserver;

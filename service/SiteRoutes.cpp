@@ -102,6 +102,11 @@ void SiteRoutes::contactForm(const httplib::Request &request, httplib::Response 
             Replies::page(response, 413, Replies::statusText(413),
                           QStringLiteral("Your message is too long. Please shorten it."));
             return;
+        case Mailbox::Outcome::SenderFull:
+            Replies::page(response, 429, Replies::statusText(429),
+                          QStringLiteral("We take no more messages from your address for now. "
+                                         "Please try again later."));
+            return;
         case Mailbox::Outcome::Full:
             Replies::page(response, 503, Replies::statusText(503),
                           QStringLiteral("We take no more messages for now. Please try again "

@@ -1,5 +1,6 @@
 #include "RequestLog.h"
 #include "ServiceFixture.h"
+#include "TokenShortener.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -41,6 +42,68 @@ TEST_F(RequestLogPrivacy, OnlyTheOwnerReadsTheLogAndTokensAndGrantsAppearShorten
         EXPECT_EQ(text.find(secret), std::string::npos);
         EXPECT_NE(text.find(secret.substr(0, RequestLog::SecretDigits)), std::string::npos);
     }
+}
+
+struct TokenCase
+{
+    const char *text;
+    const char *shortened;
+};
+
+// Tokens of ten characters, kept to their first four.
+const TokenCase tokenCases[] = {
+    { "e=0123456789", "e=0123" },
+    { "/r.asp?e=0123456789", "/r.asp?e=0123" },
+    { "/r.asp?E=0123456789&x=1", "/r.asp?E=0123&x=1" },
+    { "x=1;e=0123456789;y=2", "x=1;e=0123;y=2" },
+    { "/r.asp;e=0123456789", "/r.asp;e=0123" },
+    { "http://host/r.asp?a=1&e=0123456789#top", "http://host/r.asp?a=1&e=0123#top" },
+    { "%65=0123456789&%45%3D0123456789", "%65=0123&%45%3D0123" },
+    { "to=http%3A%2F%2Fh%2Fr.asp%3Fe%3D0123456789%26x%3D1",
+      "to=http%3A%2F%2Fh%2Fr.asp%3Fe%3D0123%26x%3D1" },
+    { "first e=0123456789, then E=abcdefghij", "first e=0123, then E=abcd" },
+    { "\"e=0123456789\"", "\"e=0123\"" },
+    // Other names that end in "e" keep their values.
+    { "type=0123456789&name=0123456789&line=0123456789",
+      "type=0123456789&name=0123456789&line=0123456789" },
+    { "e.x=0123456789&ee=0123456789", "e.x=0123456789&ee=0123456789" },
+    { "e=&e=12", "e=&e=12" },
+};
+
+TEST(TokenShortening, CutsTheTokenOfEveryFormAndNothingElse)
+{
+    for (const TokenCase &tokenCase : tokenCases)
+        EXPECT_EQ(TokenShortener::shortenTokens(tokenCase.text, 4), tokenCase.shortened)
+            << tokenCase.text;
+    EXPECT_TRUE(TokenShortener::carriesToken("/r.asp;E=x"));
+    EXPECT_FALSE(TokenShortener::carriesToken("/r.asp?e=&type=x"));
+}
+
+TEST_F(RequestLogPrivacy, NoWholeTokenReachesTheLogAndTokenPagesSendNoReferrer)
+{
+    const std::string token = pageToken(DemoEmail, DemoPassword);
+    const std::string page = recentReportFolder() + "morning.asp";
+    const auto opened = get(page + "?e=" + token);
+    ASSERT_EQ(opened->status, 200);
+    EXPECT_EQ(opened->get_header_value("Referrer-Policy"), "no-referrer");
+    EXPECT_EQ(get("/monitor/StockServicePage_Redirect.asp?e=" + token)
+                  ->get_header_value("Referrer-Policy"),
+              "no-referrer");
+    EXPECT_FALSE(get("/monitor/version.txt")->has_header("Referrer-Policy"));
+
+    // A link clicked inside the report, and the other forms a token travels in.
+    const httplib::Headers fromThePage = { { "Referer", baseUrl() + page + "?e=" + token },
+                                           { "X-Forwarded-For", "10.0.0.1;e=" + token } };
+    ASSERT_EQ(client().Get(recentReportFolder() + "morning.PDF", fromThePage)->status, 403);
+    for (const std::string &target : { page + "?E=" + token, page + ";e=" + token,
+                                       page + "?x=1;e=" + token, page + "?%65=" + token })
+        ASSERT_TRUE(get(target)) << target;
+
+    QFile file(m_folder.filePath(QStringLiteral("requests.log")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    EXPECT_EQ(text.find(token), std::string::npos);
+    EXPECT_NE(text.find(token.substr(0, RequestLog::SecretDigits)), std::string::npos);
 }
 
 } // namespace

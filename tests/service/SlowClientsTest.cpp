@@ -1,4 +1,5 @@
 #include "ConnectionStream.h"
+#include "PeerConnections.h"
 #include "ServiceFixture.h"
 #include "ServiceHttpServer.h"
 
@@ -58,32 +59,52 @@ TEST_F(SlowClients, EightTricklingConnectionsLeaveOtherRequestsAnsweredWithinASe
     }
 }
 
-TEST_F(SlowClients, OneAddressHoldsAtMostItsShareOfConnections)
+// Waits up to two seconds until that many more of the connections have been answered 503;
+// those are closed. Gives how many were.
+int refusedAmong(std::vector<std::unique_ptr<HeldConnection>> &connections, int expected)
 {
-    const int held = ServiceHttpServer::MaxConnectionsPerPeer + 4;
-    std::vector<std::unique_ptr<HeldConnection>> connections;
-    for (int i = 0; i < held; ++i)
-        connections.push_back(std::make_unique<HeldConnection>(port()));
-    // The refused ones are answered at once; the others wait for the rest of their heads.
-    std::vector<pollfd> descriptors;
-    for (const auto &connection : connections)
-        descriptors.push_back({ connection->socket(), POLLIN, 0 });
     int refused = 0;
-    for (int round = 0; round < 20 && refused < held - ServiceHttpServer::MaxConnectionsPerPeer;
-         ++round) {
+    for (int round = 0; round < 20 && refused < expected; ++round) {
+        std::vector<pollfd> descriptors;
+        for (const auto &connection : connections)
+            descriptors.push_back({ connection ? connection->socket() : -1, POLLIN, 0 });
         if (poll(descriptors.data(), descriptors.size(), 100) <= 0)
             continue;
-        for (pollfd &descriptor : descriptors) {
+        for (std::size_t i = 0; i < descriptors.size(); ++i) {
             char answer[13] = {};
-            if ((descriptor.revents & POLLIN)
-                && recv(descriptor.fd, answer, 12, MSG_WAITALL) == 12) {
-                refused += std::string(answer) == "HTTP/1.1 503" ? 1 : 0;
-                descriptor.fd = -1;
+            if ((descriptors[i].revents & POLLIN)
+                && recv(descriptors[i].fd, answer, 12, MSG_WAITALL) == 12
+                && std::string(answer) == "HTTP/1.1 503") {
+                connections[i].reset();
+                ++refused;
             }
         }
     }
-    EXPECT_EQ(refused, held - ServiceHttpServer::MaxConnectionsPerPeer);
-    EXPECT_EQ(poll(descriptors.data(), descriptors.size(), 200), 0) << "the others are still held";
+    return refused;
+}
+
+TEST_F(SlowClients, HeldConnectionsGiveWayOldestFirstToAPromptClientOfTheirAddress)
+{
+    const int share = ServiceHttpServer::MaxConnectionsPerPeer;
+    std::vector<std::unique_ptr<HeldConnection>> connections;
+    connections.push_back(std::make_unique<HeldConnection>(port()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 1; i < share + 4; ++i)
+        connections.push_back(std::make_unique<HeldConnection>(port()));
+    EXPECT_EQ(refusedAmong(connections, 4), 4) << "one gave way for each connection past the share";
+    EXPECT_FALSE(connections.front()) << "the oldest gave way first";
+
+    const auto prompt = get("/monitor/version.txt");
+    ASSERT_TRUE(prompt) << httplib::to_string(prompt.error());
+    EXPECT_EQ(prompt->status, 200) << "a client that speaks at once is served";
+    EXPECT_EQ(refusedAmong(connections, 1), 1) << "by one more held connection giving way";
+    std::vector<pollfd> held;
+    for (const auto &connection : connections) {
+        if (connection)
+            held.push_back({ connection->socket(), POLLIN, 0 });
+    }
+    EXPECT_EQ(held.size(), static_cast<std::size_t>(share - 1));
+    EXPECT_EQ(poll(held.data(), held.size(), 200), 0) << "the others are still held";
     connections.clear();
 
     bool answered = false;
@@ -94,6 +115,38 @@ TEST_F(SlowClients, OneAddressHoldsAtMostItsShareOfConnections)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(answered) << "the address is served again once it lets go";
+}
+
+TEST(PeerConnections, OnlyConnectionsNotYetAnsweringGiveWayAndOnlyToTheirOwnAddress)
+{
+    int pairs[4][2];
+    for (auto &pair : pairs)
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    PeerConnections peers(2);
+    const auto first = peers.enter("a", pairs[0][0]);
+    const auto second = peers.enter("a", pairs[1][0]);
+    ASSERT_TRUE(first && second);
+    peers.answering(*second);
+    EXPECT_TRUE(peers.enter("b", pairs[3][0]) && peers.enter("b", pairs[3][0]))
+        << "another address has its own places";
+    const auto third = peers.enter("a", pairs[2][0]);
+    ASSERT_TRUE(third) << "the waiting connection made room";
+    EXPECT_TRUE(peers.gaveWay(*first));
+    EXPECT_FALSE(peers.gaveWay(*second));
+    char byte;
+    EXPECT_EQ(recv(pairs[0][0], &byte, 1, MSG_DONTWAIT), 0) << "its wait for the request ended";
+    EXPECT_EQ(recv(pairs[1][0], &byte, 1, MSG_DONTWAIT), -1) << "the answering one reads on";
+
+    peers.answering(*third);
+    EXPECT_FALSE(peers.enter("a", pairs[3][0])) << "both places are answering";
+    peers.leave(*first);
+    EXPECT_FALSE(peers.enter("a", pairs[3][0])) << "a connection that gave way held no place";
+    peers.leave(*second);
+    EXPECT_TRUE(peers.enter("a", pairs[3][0]));
+    for (auto &pair : pairs) {
+        close(pair[0]);
+        close(pair[1]);
+    }
 }
 
 TEST(RequestDeadline, CountsFromTheStartHoweverTheBytesAreSpaced)

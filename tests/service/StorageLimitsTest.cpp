@@ -40,21 +40,46 @@ TEST_F(StorageLimits, OversizedReportsAreRefusedAndTheLogStaysBounded)
     EXPECT_LT(previous.size(), RequestLog::MaxBytes + oneEntry);
 }
 
-TEST_F(StorageLimits, ReportsAreKeptUntilTheMailboxIsFullThenRefused)
+// The status of a GET of the target sent from the local address given.
+int statusFrom(const std::string &sourceAddress, int port, const std::string &target)
+{
+    const std::string answer
+        = rawExchange("127.0.0.1", port, "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n",
+                      sourceAddress)
+              .received;
+    return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+TEST_F(StorageLimits, EachAddressFillsOnlyItsShareOfTheMailboxAndAllTogetherItsWhole)
 {
     const std::string report = errorReport(100 * 1024);
-    const int room = static_cast<int>(Mailbox::MaxTotalBytes / (100 * 1024));
+    const QString folder = statePath(QStringLiteral("error-reports"));
+    const int share = static_cast<int>(Mailbox::MaxSenderBytes / (100 * 1024));
     int kept = 0;
     int status = 200;
-    for (int i = 0; i < room + 5 && status == 200; ++i) {
-        const auto result = get(report);
-        ASSERT_TRUE(result);
-        status = result->status;
+    for (int i = 0; i < share + 5 && status == 200; ++i) {
+        status = statusFrom("127.0.0.1", port(), report);
         kept += status == 200 ? 1 : 0;
     }
+    EXPECT_EQ(status, 429) << "the one address has used its share";
+    EXPECT_GE(kept, share - 1);
+    EXPECT_LE(storedBytes(folder), Mailbox::MaxSenderBytes);
+    EXPECT_EQ(statusFrom("127.0.0.2", port(), report), 200) << "another address still has room";
+
+    restart(defaultOptions());
+    EXPECT_EQ(statusFrom("127.0.0.1", port(), report), 429) << "shares are counted from the disk";
+
+    // Enough addresses together fill the whole mailbox; then it refuses everyone.
+    status = 200;
+    for (int address = 3; address < 64 && status != 503; ++address) {
+        status = 200;
+        for (int i = 0; i < share + 1 && status == 200; ++i)
+            status = statusFrom("127.0.0." + std::to_string(address), port(), report);
+    }
     EXPECT_EQ(status, 503);
-    EXPECT_GT(kept, room / 2);
-    EXPECT_LE(storedBytes(statePath(QStringLiteral("error-reports"))), Mailbox::MaxTotalBytes);
+    EXPECT_LE(storedBytes(folder), Mailbox::MaxTotalBytes);
+    EXPECT_GT(storedBytes(folder), Mailbox::MaxTotalBytes - 2 * 100 * 1024);
+    EXPECT_EQ(statusFrom("127.0.0.64", port(), report), 503) << "a new address finds it full too";
     EXPECT_EQ(get("/monitor/version.txt")->status, 200);
 }
 
