@@ -26,13 +26,13 @@
 #include "platform/qt/WidgetMessageBox.h"
 #include "shell/AccountStore.h"
 #include "shell/AppConfig.h"
+#include "shell/CommandLine.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
 #include "shell/WebEngineStartup.h"
 #include "shell/ui/OrvaneApplication.h"
 #include "shell/ui/OrvaneIntro.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -46,18 +46,17 @@
 
 namespace {
 
-AppConfig configure(const OrvaneApplication &app, bool *ok)
+AppConfig configure(bool *ok)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Orvane: market reports and alerts from the Maravel report service."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    AppConfigOptions::addTo(parser);
-    parser.process(app);
-
+    const CommandLine commandLine(QCoreApplication::arguments());
+    if (!commandLine.errorText().isEmpty()) {
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(commandLine.errorText()));
+        *ok = false;
+        return {};
+    }
     AppConfigSources sources;
-    AppConfigOptions::readFrom(parser, sources);
+    sources.appFolderOption = commandLine.appFolder();
+    sources.serviceUrlOption = commandLine.serviceUrl();
     sources.appFolderEnvironment = qEnvironmentVariable("ORVANE_APP_FOLDER");
     sources.serviceUrlEnvironment = qEnvironmentVariable("ORVANE_SERVICE_URL");
     sources.programFolder = QCoreApplication::applicationDirPath();
@@ -111,6 +110,8 @@ void prepareWebEngine()
 
 int main(int argc, char **argv)
 {
+    if (printCommandLineInformation(argc, argv))
+        return 0;
 #ifdef Q_OS_UNIX
     // The embedded browser's sandbox refuses to run for the administrator.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     bool configured = false;
-    const AppConfig config = configure(app, &configured);
+    const AppConfig config = configure(&configured);
     if (!configured)
         return 2;
 

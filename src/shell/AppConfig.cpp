@@ -1,13 +1,9 @@
 #include "shell/AppConfig.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QUrl>
 
 namespace {
-
-const QString appFolderName = QStringLiteral("app-folder");
-const QString serviceUrlName = QStringLiteral("service-url");
 
 QString firstGiven(const QString &a, const QString &b, const QString &c)
 {
@@ -25,27 +21,6 @@ QString withoutTrailingSeparator(QString folder)
 }
 
 } // namespace
-
-namespace AppConfigOptions {
-
-void addTo(QCommandLineParser &parser)
-{
-    parser.addOption({appFolderName,
-                      QStringLiteral("Keep the program's files in DIR (default: the program's "
-                                     "own folder, or a per-user folder when it is installed or "
-                                     "read-only)."),
-                      QStringLiteral("DIR")});
-    parser.addOption({serviceUrlName,
-                      QStringLiteral("Talk to the report service at URL."), QStringLiteral("URL")});
-}
-
-void readFrom(const QCommandLineParser &parser, AppConfigSources &sources)
-{
-    sources.appFolderOption = parser.value(appFolderName);
-    sources.serviceUrlOption = parser.value(serviceUrlName);
-}
-
-} // namespace AppConfigOptions
 
 AppConfig resolveAppConfig(const AppConfigSources &sources, QString *error)
 {

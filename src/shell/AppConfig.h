@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QCommandLineParser;
-
 // Where the program keeps its files and which service it talks to.
 struct AppConfig
 {
@@ -31,12 +29,6 @@ struct AppConfigSources
     QString userDataFolder;
     QString builtInServiceUrl;
 };
-
-namespace AppConfigOptions {
-void addTo(QCommandLineParser &parser);
-// Copies the two option values of a processed parser into the sources.
-void readFrom(const QCommandLineParser &parser, AppConfigSources &sources);
-} // namespace AppConfigOptions
 
 // Options win over the environment, which wins over the built-in choice. Returns an empty
 // `serviceBaseUrl` and sets `error` when the service address is not a usable http(s) address.

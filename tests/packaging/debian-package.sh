@@ -30,9 +30,35 @@ for path in ./usr/bin/orvane ./usr/lib/orvane/orvane ./usr/lib/orvane/QV3.so \
             ./usr/share/orvane/sound/Notify.wav ./usr/share/orvane/local/online.html; do
   grep -qx "$path" <<<"$contents" || fail "$path is not in the package"
 done
-# Nothing of the build tree or the demo service goes out with the program.
-! grep -E 'orvane-demo-service|/tests?/|CMakeFiles' <<<"$contents" \
+# Nothing of the build tree or the demo service goes out with the program, and no private key:
+# the only key is the token component's, which every user's program reads.
+! grep -E 'orvane-demo-service|/tests?/|CMakeFiles|orvane-manual-page|\.pem$' <<<"$contents" \
   || fail "the package carries files that are not the program's"
+[ "$(grep -E '\.key$' <<<"$contents")" = ./usr/lib/orvane/QV3.key ] \
+  || fail "the package carries keys other than the component's"
+dpkg-deb -x "${deb[0]}" "$out/root"
+! grep -rlE -- "-----BEGIN [A-Z ]*PRIVATE KEY-----" "$out/root" || fail "the package carries a private key"
+
+# What the program calls besides its libraries: xdg-open, and the font of the pages and PDFs.
+[[ ", $depends," == *", xdg-utils,"* ]] || fail "Depends lacks xdg-utils: $depends"
+[[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == *fonts-dejavu-core* ]] \
+  || fail "Recommends lacks fonts-dejavu-core"
+# The component sits in the program's own folder, so no maintainer script runs ldconfig.
+dpkg-deb -e "${deb[0]}" "$out/control"
+! ls "$out/control" | grep -E '^(pre|post)(inst|rm)$' || fail "the package has maintainer scripts"
+for path in ./usr/share/man/man1/orvane.1.gz ./usr/share/doc/orvane/copyright \
+            ./usr/share/doc/orvane/changelog.gz; do
+  grep -qx "$path" <<<"$contents" || fail "$path is not in the package"
+done
+# The package build names the service address it carries.
+grep -q "report service at " "$out/cpack.log" || fail "cpack does not name the service address"
+
+# Debian's own checks: no errors and no warnings.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "${deb[0]}" || fail "lintian finds errors or warnings"
+else
+  echo "lintian is not installed (scripts/setup installs it): its checks were skipped"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -41,7 +41,9 @@ need "share/icons/hicolor/scalable/apps/$id.svg"
 
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 need "share/metainfo/$id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "the software-centre entry does not validate"
+validation=$(appstreamcli validate --no-net "$metainfo" 2>&1) \
+  || fail "the software-centre entry does not validate: $validation"
+! grep -q unknown-tag <<<"$validation" || fail "the software-centre entry has unknown tags: $validation"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the software-centre entry does not launch $id.desktop"
 grep -q "<screenshot type=\"default\">" "$metainfo" || fail "no default screenshot"
