@@ -23,7 +23,8 @@ public:
         // The connection is open (for TLS: the server's certificate was accepted): data may be
         // sent.
         std::function<void()> connected;
-        // Bytes that arrived, in arrival order, each piece exactly once.
+        // Bytes that arrived, in arrival order, each piece exactly once. The piece is valid only
+        // during the call: a handler that keeps bytes copies them.
         std::function<void(const QByteArray &)> received;
         // The other side ended the connection after everything it sent was received.
         std::function<void()> closed;

@@ -3,9 +3,18 @@
 #include <QNetworkProxy>
 #include <QStringList>
 
+namespace {
+
+// The most the socket holds before it is read, and the most one read hands on.
+constexpr qint64 pieceSize = 256 * 1024;
+
+} // namespace
+
 SocketTcpConnection::SocketTcpConnection(const QSslConfiguration &tls)
+    : m_piece(pieceSize, Qt::Uninitialized)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
+    m_socket.setReadBufferSize(pieceSize);
     QSslConfiguration configuration = tls;
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket.setSslConfiguration(configuration);
@@ -59,12 +68,16 @@ void SocketTcpConnection::close()
     m_socket.abort();
 }
 
+// Each piece is read into the same buffer, so that a long download does not allocate (and
+// fault in) fresh memory for every piece; the handler sees it without a copy.
 void SocketTcpConnection::readAvailable()
 {
     while (!m_closing && m_socket.bytesAvailable() > 0) {
-        const QByteArray data = m_socket.readAll();
+        const qint64 read = m_socket.read(m_piece.data(), m_piece.size());
+        if (read <= 0)
+            return;
         if (m_handlers.received)
-            m_handlers.received(data);
+            m_handlers.received(QByteArray::fromRawData(m_piece.constData(), read));
     }
 }
 

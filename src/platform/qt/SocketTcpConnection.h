@@ -28,4 +28,5 @@ private:
     bool m_closing = false;
     bool m_opened = false;
     QString m_certificateProblem;
+    QByteArray m_piece;
 };
