@@ -5,8 +5,10 @@
 
 namespace {
 
-// The most the socket holds before it is read, and the most one read hands on.
-constexpr qint64 pieceSize = 256 * 1024;
+// The most the socket holds before it is read, and the most one read hands on. Kept below the
+// size from which the C library maps fresh memory for each of the socket's own buffers, which a
+// TLS connection allocates per read.
+constexpr qint64 pieceSize = 64 * 1024;
 
 } // namespace
 
