@@ -1,18 +1,22 @@
 // The update download against curl: the same 256 MiB installer from the demo service over
-// loopback, fetched by the download window (offscreen, with its timers and labels) and by curl in
-// the same run. Reported as ratios to curl: throughput until the last byte, and processor time
-// from the request until the window has verified the file and closed (for curl, its whole run).
+// loopback, plain and over TLS, fetched by the download window (offscreen, with its timers and
+// labels) and by curl in the same run. Reported as ratios: throughput until the last byte, as a
+// multiple of curl's; and processor time from the request until the window has verified the file
+// and closed, as a multiple of the floor: curl's whole run, plus `openssl dgst -sha256` over the
+// same file, plus the check of the offer's signature.
 #include "DemoService.h"
-#include "ThreadClock.h"
 #include "FakeConnectionState.h"
 #include "FakeMessageBox.h"
 #include "FakeProcessLauncher.h"
+#include "ThreadClock.h"
 #include "shell/LocalPaths.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "app/AppState.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
+#include "update/UpdateKeys.h"
+#include "update/VersionOffer.h"
 #include "update/ui/NewVersionProgressBar.h"
 
 #include <QApplication>
@@ -23,10 +27,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <optional>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,17 +57,25 @@ struct Run
     qint64 bytes = 0;
 };
 
-// curl writing the installer to a file: wall time of its run and its user and system time.
-Run runCurl(const QString &url, const QString &target)
+const QString certificateFile = QStringLiteral(TEST_TLS_DIR "/localhost.pem");
+
+// A program run to its end: wall time of its run and its user and system time.
+Run runProgram(const std::vector<QByteArray> &arguments)
 {
-    const QByteArray urlText = url.toLatin1();
-    const QByteArray targetText = QFile::encodeName(target);
-    const char *argv[]
-        = { "curl", "-s", "-o", targetText.constData(), urlText.constData(), nullptr };
+    std::vector<char *> argv;
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
     QElapsedTimer wall;
     wall.start();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "curl", nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
+    // What the program prints (the openssl command's digest) is not wanted.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
         return {};
     int status = 0;
     rusage usage {};
@@ -67,8 +83,28 @@ Run runCurl(const QString &url, const QString &target)
     Run run;
     run.transferSeconds = double(wall.nsecsElapsed()) / 1e9;
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return run;
+}
+
+// curl writing the installer to a file; over TLS it trusts the test certificate.
+Run runCurl(const QString &url, const QString &target)
+{
+    Run run = runProgram({ "curl", "-s", "--cacert", QFile::encodeName(certificateFile), "-o",
+                           QFile::encodeName(target), url.toLatin1() });
     run.bytes = QFileInfo(target).size();
     return run;
+}
+
+// Processor time of the rest of the floor: hashing the file with the openssl command and
+// checking the offer's signature; nothing when the signature does not verify.
+std::optional<double> verificationSeconds(const QString &file, const QByteArray &versionLine)
+{
+    const Run hash = runProgram({ "openssl", "dgst", "-sha256", QFile::encodeName(file) });
+    const double before = threadSeconds();
+    const VersionOffer offer = VersionOffer::fromFileContent(versionLine);
+    if (!offer.isSignedBy(builtInUpdateKeys()))
+        return std::nullopt;
+    return hash.cpuSeconds + (threadSeconds() - before);
 }
 
 // Tells when the window's status box comes back in place of the progress bar: the transfer has
@@ -136,14 +172,19 @@ Run runWindow(const QString &appFolder, const QByteArray &versionLine)
     return run;
 }
 
-void InstallerDownloadAgainstCurl(benchmark::State &state)
+void InstallerDownloadAgainstCurl(benchmark::State &state, bool tls)
 {
     QTemporaryDir folder;
     ServiceOptions options;
     options.port = 0;
     options.stateFolder = folder.filePath(QStringLiteral("state"));
     options.tokenKeyFile = QStringLiteral(QV3_KEY_PATH);
+    options.updateSigningKeyFile = QStringLiteral(UPDATE_SIGNING_KEY_PATH);
     options.installerSize = installerSize;
+    if (tls) {
+        options.tlsCertificateFile = certificateFile;
+        options.tlsKeyFile = QStringLiteral(TEST_TLS_DIR "/localhost-key.pem");
+    }
     DemoService service(options);
     QString error;
     if (!service.start(error)) {
@@ -164,11 +205,19 @@ void InstallerDownloadAgainstCurl(benchmark::State &state)
 
     double throughputRatio = 0;
     double cpuRatio = 0;
+    double cpuToCurl = 0;
     double orvaneMiBs = 0;
     double curlMiBs = 0;
     int runs = 0;
     for (auto _ : state) {
-        const Run curl = runCurl(installerUrl, folder.filePath(QStringLiteral("curl.bin")));
+        const QString curlFile = folder.filePath(QStringLiteral("curl.bin"));
+        const Run curl = runCurl(installerUrl, curlFile);
+        const std::optional<double> verification = verificationSeconds(curlFile, versionLine);
+        if (!verification) {
+            state.SkipWithError("the offer's signature does not verify");
+            return;
+        }
+        const double floorSeconds = curl.cpuSeconds + *verification;
         const Run window = runWindow(appFolder, versionLine);
         if (curl.bytes != installerSize || window.bytes != installerSize) {
             state.SkipWithError("a download did not complete");
@@ -178,16 +227,23 @@ void InstallerDownloadAgainstCurl(benchmark::State &state)
         curlMiBs += mib / curl.transferSeconds;
         orvaneMiBs += mib / window.transferSeconds;
         throughputRatio += curl.transferSeconds / window.transferSeconds;
-        cpuRatio += window.cpuSeconds / curl.cpuSeconds;
+        cpuRatio += window.cpuSeconds / floorSeconds;
+        cpuToCurl += window.cpuSeconds / curl.cpuSeconds;
         ++runs;
     }
     state.counters["curl_MiB_s"] = curlMiBs / runs;
     state.counters["orvane_MiB_s"] = orvaneMiBs / runs;
     state.counters["throughput_ratio"] = throughputRatio / runs;
     state.counters["cpu_ratio"] = cpuRatio / runs;
+    state.counters["cpu_to_curl_alone"] = cpuToCurl / runs;
 }
 
-BENCHMARK(InstallerDownloadAgainstCurl)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InstallerDownloadAgainstCurl, http, false)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InstallerDownloadAgainstCurl, https, true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -195,6 +251,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The download window trusts the test certificate as it would a system authority.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(certificateFile));
+    QSslConfiguration::setDefaultConfiguration(tls);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -125,12 +125,28 @@ void AdminRoutes::publishVersion(const httplib::Request &request, httplib::Respo
     const QString version = fields->value("version")
         ? QString::fromStdString(*fields->value("version"))
         : VersionChannel::nextVersion(m_version.version());
-    if (!m_version.publish(version)) {
+    const std::string signingName = fields->value("signature").value_or("publisher");
+    const std::optional<VersionChannel::Signing> signing = signingName == "publisher"
+        ? std::optional(VersionChannel::Signing::Publisher)
+        : signingName == "foreign" ? std::optional(VersionChannel::Signing::Foreign)
+        : signingName == "none"    ? std::optional(VersionChannel::Signing::None)
+                                   : std::nullopt;
+    if (!signing) {
+        failure(response, 400, QStringLiteral("signature is publisher, foreign or none."));
+        return;
+    }
+    if (!VersionChannel::isValidVersion(version)) {
         failure(response, 400, QStringLiteral("A version is digits separated by dots."));
+        return;
+    }
+    if (!m_version.publish(version, *signing)) {
+        failure(response, 409,
+                QStringLiteral("The service has no update signing key (--update-signing-key)."));
         return;
     }
     json(response, 200,
          QJsonObject { { QStringLiteral("version"), version },
+                       { QStringLiteral("signature"), QString::fromStdString(signingName) },
                        { QStringLiteral("sha256"),
                          QString::fromLatin1(QCryptographicHash::hash(m_version.installer(),
                                                                       QCryptographicHash::Sha256)

@@ -13,7 +13,10 @@
 // "X-Orvane-Admin: 1" and no Origin but the service's own (POST; answers are JSON). A web page
 // of another site cannot send that header without the service's consent, which it never gives.
 //   /admin/publish-report                  adds the next report to today's recent catalogue
-//   /admin/publish-version[?version=V]     offers V, or the next version, with its installer
+//   /admin/publish-version[?version=V][&signature=S]
+//                                          offers V, or the next version, with its installer,
+//                                          signed by S: publisher (the default), foreign (a key
+//                                          no program trusts) or none
 //   /admin/fault?path=P&mode=M[&times=N][&interval_ms=I]
 //                                          arms a fault on P: 404, 500, drop, drip, or off
 class AdminRoutes

@@ -10,6 +10,7 @@
 #include "Mailbox.h"
 #include "MonitorFiles.h"
 #include "MonitorRoutes.h"
+#include "OfferSigner.h"
 #include "PdfGrants.h"
 #include "Replies.h"
 #include "ReportRoutes.h"
@@ -20,7 +21,9 @@
 #include "VersionChannel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +72,11 @@ bool DemoService::prepare(QString &error)
                     .arg(m_options.logFile, m_log->errorString());
         return false;
     }
+    if (!m_options.updateSigningKeyFile.isEmpty()) {
+        m_publisherKey = OfferSigner::fromKeyFile(m_options.updateSigningKeyFile, error);
+        if (!m_publisherKey)
+            return false;
+    }
     m_tokens = std::make_unique<AccessTokens>(*key);
     m_catalogue = std::make_unique<Catalogue>();
     m_faults = std::make_unique<FaultInjector>();
@@ -105,11 +113,23 @@ bool DemoService::start(QString &error)
               .arg(m_port)
         : m_options.publicUrl;
 
+    if (!m_options.tlsCertificateFile.isEmpty() && !startTls(error))
+        return false;
+    const QString installerBase = m_tlsServer
+        ? QStringLiteral("https://%1:%2").arg(QUrl(m_baseUrl).host()).arg(m_tlsPort)
+        : m_baseUrl;
     m_version = std::make_unique<VersionChannel>(
-        m_options.offeredVersion, m_baseUrl + QLatin1String(MonitorRoutes::InstallerPath),
-        m_options.installerSize);
+        m_options.offeredVersion, installerBase + QLatin1String(MonitorRoutes::InstallerPath),
+        m_options.installerSize, std::move(m_publisherKey));
     m_files = std::make_unique<MonitorFiles>(*m_catalogue, *m_version, m_options.dataFolder);
     installHandlers();
+    if (m_tlsServer) {
+        m_tlsRoutes = std::make_unique<MonitorRoutes>(*m_files, *m_version);
+        m_tlsRoutes->install(*m_tlsServer);
+        m_tlsServerThread = std::thread([this] { m_tlsServer->listen_after_bind(); });
+        for (int waited = 0; !m_tlsServer->is_running() && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     m_serverThread = std::thread([this] { m_server->listen_after_bind(); });
     // stop() can only end a server that has begun to listen.
@@ -186,6 +206,30 @@ void DemoService::installHandlers()
     m_adminRoutes->install(server);
 }
 
+// The TLS listener, bound but not yet serving: its port goes into the installer address.
+bool DemoService::startTls(QString &error)
+{
+    m_tlsServer = std::make_unique<httplib::SSLServer>(
+        QFile::encodeName(m_options.tlsCertificateFile).constData(),
+        QFile::encodeName(m_options.tlsKeyFile).constData());
+    if (!m_tlsServer->is_valid()) {
+        error = QStringLiteral("cannot use the certificate %1 with the key %2")
+                    .arg(m_options.tlsCertificateFile, m_options.tlsKeyFile);
+        return false;
+    }
+    const std::string host = m_options.bindAddress.toStdString();
+    m_tlsPort = m_options.tlsPort == 0
+        ? m_tlsServer->bind_to_any_port(host)
+        : (m_tlsServer->bind_to_port(host, m_options.tlsPort) ? m_options.tlsPort : -1);
+    if (m_tlsPort <= 0) {
+        error = QStringLiteral("cannot listen for TLS on %1 port %2")
+                    .arg(m_options.bindAddress)
+                    .arg(m_options.tlsPort);
+        return false;
+    }
+    return true;
+}
+
 void DemoService::publishPeriodically()
 {
     std::unique_lock<std::mutex> lock(m_stopMutex);
@@ -209,6 +253,10 @@ void DemoService::stop()
         m_server->stop();
     if (m_serverThread.joinable())
         m_serverThread.join();
+    if (m_tlsServer)
+        m_tlsServer->stop();
+    if (m_tlsServerThread.joinable())
+        m_tlsServerThread.join();
     if (m_publisherThread.joinable())
         m_publisherThread.join();
 }

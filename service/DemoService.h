@@ -3,12 +3,14 @@
 #include "ServiceOptions.h"
 
 #include <QString>
+#include <httplib.h>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 class AccessTokens;
+class OfferSigner;
 class AccountBook;
 class AccountRoutes;
 class AdminRoutes;
@@ -41,16 +43,20 @@ public:
     void stop();
 
     int port() const { return m_port; }
+    // The port of the TLS listener; 0 when there is none.
+    int tlsPort() const { return m_tlsPort; }
     // http://<host>:<port> as clients reach it.
     QString baseUrl() const { return m_baseUrl; }
 
 private:
     bool prepare(QString &error);
     void installHandlers();
+    bool startTls(QString &error);
     void publishPeriodically();
 
     ServiceOptions m_options;
     int m_port = 0;
+    int m_tlsPort = 0;
     QString m_baseUrl;
 
     std::unique_ptr<AccessTokens> m_tokens;
@@ -70,8 +76,13 @@ private:
     std::unique_ptr<ErrorReportRoutes> m_errorReportRoutes;
     std::unique_ptr<AdminRoutes> m_adminRoutes;
     std::unique_ptr<ServiceHttpServer> m_server;
+    std::unique_ptr<OfferSigner> m_publisherKey;
+    // Serves the installer over TLS when the options give a certificate.
+    std::unique_ptr<httplib::SSLServer> m_tlsServer;
+    std::unique_ptr<MonitorRoutes> m_tlsRoutes;
 
     std::thread m_serverThread;
+    std::thread m_tlsServerThread;
     std::thread m_publisherThread;
     std::mutex m_stopMutex;
     std::condition_variable m_stopSignal;

@@ -28,4 +28,12 @@ struct ServiceOptions
     // admin addresses accept. Empty means http://<bind address>:<port>, with 127.0.0.1 for an
     // any-address bind.
     QString publicUrl;
+    // The publisher's Ed25519 private key (PEM) that signs the version file; empty leaves
+    // offers unsigned.
+    QString updateSigningKeyFile;
+    // With a certificate and its key (PEM), the installer is also served over TLS on tlsPort
+    // (0: any free port), and the version file names its "https://" address.
+    QString tlsCertificateFile;
+    QString tlsKeyFile;
+    int tlsPort = 0;
 };

@@ -24,10 +24,12 @@ void pad(QByteArray &script, qint64 size)
 } // namespace
 
 VersionChannel::VersionChannel(const QString &version, const QString &installerUrl,
-                               qint64 installerSize)
+                               qint64 installerSize, std::unique_ptr<OfferSigner> publisher)
     : m_installerUrl(installerUrl)
     , m_installerSize(installerSize)
+    , m_publisher(std::move(publisher))
     , m_version(version)
+    , m_signing(m_publisher ? Signing::Publisher : Signing::None)
 {
     build();
 }
@@ -63,12 +65,13 @@ QByteArray VersionChannel::installer()
     return m_installer;
 }
 
-bool VersionChannel::publish(const QString &version)
+bool VersionChannel::publish(const QString &version, Signing signing)
 {
-    if (!isValidVersion(version))
+    if (!isValidVersion(version) || (signing == Signing::Publisher && !m_publisher))
         return false;
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_version = version;
+    m_signing = signing;
     build();
     return true;
 }
@@ -86,5 +89,9 @@ void VersionChannel::build()
     pad(m_installer, m_installerSize);
     const QByteArray digest
         = QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
-    replaceContent(m_versionFile, version + "||" + m_installerUrl.toLatin1() + "||" + digest + "\r\n");
+    QByteArray line = version + "||" + m_installerUrl.toLatin1() + "||" + digest;
+    if (m_signing != Signing::None)
+        line += "||"
+            + (m_signing == Signing::Publisher ? *m_publisher : *m_foreign).signatureBase64(line);
+    replaceContent(m_versionFile, line + "\r\n");
 }

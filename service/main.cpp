@@ -57,8 +57,24 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
                                            QStringLiteral("Pad the offered installer to BYTES "
                                                           "(for download benchmarks)."),
                                            QStringLiteral("BYTES"), QStringLiteral("0"));
-    parser.addOptions(
-        { port, bind, data, log, publish, key, state, version, publicUrl, installerSize });
+    const QCommandLineOption signingKey(QStringLiteral("update-signing-key"),
+                                        QStringLiteral("Sign the version file with this Ed25519 "
+                                                       "private key (PEM); without it, offers "
+                                                       "are unsigned."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption tlsCertificate(QStringLiteral("tls-certificate"),
+                                            QStringLiteral("Also serve the installer over TLS "
+                                                           "with this certificate (PEM), and "
+                                                           "offer its https:// address."),
+                                            QStringLiteral("FILE"));
+    const QCommandLineOption tlsKey(QStringLiteral("tls-key"),
+                                    QStringLiteral("The private key (PEM) of --tls-certificate."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption tlsPort(QStringLiteral("tls-port"),
+                                     QStringLiteral("Port of the TLS listener (0: any free port)."),
+                                     QStringLiteral("PORT"), QStringLiteral("0"));
+    parser.addOptions({ port, bind, data, log, publish, key, state, version, publicUrl,
+                        installerSize, signingKey, tlsCertificate, tlsKey, tlsPort });
     parser.process(app);
 
     bool portOk = false;
@@ -67,6 +83,17 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
     options.publishEverySeconds = parser.value(publish).toInt(&publishOk);
     bool sizeOk = false;
     options.installerSize = parser.value(installerSize).toLongLong(&sizeOk);
+    bool tlsPortOk = false;
+    options.tlsPort = parser.value(tlsPort).toInt(&tlsPortOk);
+    if (!tlsPortOk || options.tlsPort < 0 || options.tlsPort > 65535
+        || parser.isSet(tlsCertificate) != parser.isSet(tlsKey)) {
+        error = QStringLiteral("--tls-port takes 0 to 65535; --tls-certificate and --tls-key go "
+                               "together");
+        return false;
+    }
+    options.updateSigningKeyFile = parser.value(signingKey);
+    options.tlsCertificateFile = parser.value(tlsCertificate);
+    options.tlsKeyFile = parser.value(tlsKey);
     if (!portOk || options.port < 0 || options.port > 65535 || !publishOk
         || options.publishEverySeconds < 0 || !sizeOk || options.installerSize < 0
         || options.installerSize > MaxInstallerSize) {

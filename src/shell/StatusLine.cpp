@@ -26,6 +26,8 @@ const StatusRow statusRows[] = {
     { StatusKeyword::Recent, "Collecting Recent Reports...", Lilac, Bar::Unchanged },
     { StatusKeyword::CheckVersion, "Checking for Updates...", Lilac, Bar::Unchanged },
     { StatusKeyword::VersionFound, "New Version Found...", Lilac, Bar::Unchanged },
+    { StatusKeyword::UpdateUnverified, "Update offered but could not be verified", Alarm,
+      Bar::Unchanged },
     { StatusKeyword::DLUpdate, "Downloading Update...", Lilac, Bar::Unchanged },
     { StatusKeyword::RegisterDLLs, "Registering DLLs...", Lilac, Bar::Unchanged },
     { StatusKeyword::CheckOldVersion, "Check Old Version...", Lilac, Bar::Unchanged },

@@ -13,6 +13,7 @@ enum class StatusKeyword {
     Recent,
     CheckVersion,
     VersionFound,
+    UpdateUnverified,
     DLUpdate,
     RegisterDLLs,
     CheckOldVersion,

@@ -17,9 +17,6 @@
 #include "shell/ValueText.h"
 #include "update/DownloadTexts.h"
 #include "update/DownloadWindowView.h"
-#include "update/InstallerRequest.h"
-
-#include <QUrl>
 
 namespace {
 
@@ -39,7 +36,6 @@ InstallerDownload::InstallerDownload(SharedFlags &flags, Preferences &preference
                                      DownloadWindowView &view)
     : m_flags(flags)
     , m_preferences(preferences)
-    , m_updatesFolder(paths.updatesFolder())
     , m_offerFile(paths.versionOfferFile())
     , m_TargetFile(paths.installerFile())
     , m_services(services)
@@ -49,7 +45,9 @@ InstallerDownload::InstallerDownload(SharedFlags &flags, Preferences &preference
     handlers.connected = [this] { onConnected(); };
     handlers.received = [this](const QByteArray &data) { onReceived(data); };
     handlers.closed = [this] { onClosed(); };
-    handlers.failed = [this](const QString &reason) { onFailed(reason); };
+    handlers.failed = [this](TcpConnection::Failure failure, const QString &detail) {
+        onFailed(failure, detail);
+    };
     m_services.connection.setHandlers(std::move(handlers));
 }
 
@@ -73,9 +71,14 @@ void InstallerDownload::tmrBeginDownload_Timer()
             if (!content)
                 throw RuntimeError(ErrorNumbers::FileNotFound);
             m_offer = VersionOffer::fromFileContent(*content);
-            const std::optional<InstallerAddress> address
-                = InstallerAddress::parse(m_offer.installerUrl);
-            if (!address) {
+            if (!m_offer.isSignedBy(m_services.trustedKeys)) {
+                fail(QStringLiteral("Failed: offer not verified"),
+                     QStringLiteral("The update offer could not be verified as coming from the "
+                                    "publisher of Orvane."));
+                return;
+            }
+            m_address = InstallerAddress::parse(m_offer.installerUrl);
+            if (!m_address) {
                 stop(QStringLiteral("Unusable update address"), {}, {});
                 return;
             }
@@ -84,7 +87,8 @@ void InstallerDownload::tmrBeginDownload_Timer()
                 throw RuntimeError(ErrorNumbers::PathFileAccessError);
             m_phase = Phase::Connecting;
             m_silentSeconds = 0;
-            m_services.connection.connectToHost(address->host, address->port);
+            m_services.connection.connectToHost(m_address->host, m_address->port,
+                                                m_address->encrypted);
             m_view.showProgressBar();
         });
 }
@@ -95,9 +99,7 @@ void InstallerDownload::onConnected()
                                [this](ErrorLine &) {
                                    if (m_phase != Phase::Connecting)
                                        return;
-                                   const std::optional<InstallerAddress> address
-                                       = InstallerAddress::parse(m_offer.installerUrl);
-                                   m_services.connection.send(installerRequest(*address));
+                                   m_services.connection.send(installerRequest(*m_address));
                                    m_RequestTime.start();
                                    m_phase = Phase::WaitingForHead;
                                    m_silentSeconds = 0;
@@ -115,11 +117,9 @@ void InstallerDownload::onReceived(const QByteArray &data)
                                    } else if (m_phase == Phase::Receiving) {
                                        writeBody(data);
                                    } else if (m_phase == Phase::Received && !data.isEmpty()) {
-                                       stop(QStringLiteral("Download failed"),
+                                       fail(QStringLiteral("Failed: more data than announced"),
                                             QStringLiteral("The server sent more than the size "
-                                                           "it announced, so the update was "
-                                                           "deleted and nothing was installed."),
-                                            failedTitle);
+                                                           "it announced."));
                                    }
                                });
 }
@@ -129,44 +129,42 @@ void InstallerDownload::takeHead()
     if (m_head.state() == ResponseHeadReader::State::Collecting)
         return;
     if (m_head.state() == ResponseHeadReader::State::TooLarge) {
-        stop(QStringLiteral("Download failed"),
-             QStringLiteral("The update server's answer was not understood, so nothing was "
-                            "downloaded."),
-             failedTitle);
+        fail(QStringLiteral("Failed: answer not understood"),
+             QStringLiteral("The update server's answer was not understood."));
         return;
     }
     const ResponseHead head = ResponseHead::parse(m_head.head());
     if (head.problem.isEmpty() && head.status == 404) {
-        m_services.messages.show(notFoundText, QStringLiteral("File Not Found"));
-        stop(QStringLiteral("File Not Found"), {}, {});
+        stop(QStringLiteral("File Not Found"), notFoundText, QStringLiteral("File Not Found"));
         return;
     }
-    QString problem = head.problem;
-    if (problem.isEmpty() && head.status != 200)
-        problem = QStringLiteral("The update server answered with status %1 instead of the "
-                                 "update.")
-                      .arg(head.status);
-    if (problem.isEmpty() && !head.contentLength)
-        problem = QStringLiteral("The update server did not say how large the update is.");
-    if (problem.isEmpty() && *head.contentLength > installerSizeLimit)
-        problem = QStringLiteral("The update announced by the server is too large.");
-    if (!problem.isEmpty()) {
-        stop(QStringLiteral("Download failed"), problem + QStringLiteral(" Nothing was saved."),
-             failedTitle);
-        return;
+    if (!head.problem.isEmpty()) {
+        fail(QStringLiteral("Failed: answer not understood"), head.problem);
+    } else if (head.status != 200) {
+        fail(QStringLiteral("Failed: server answered %1").arg(head.status),
+             QStringLiteral("The update server answered with status %1 instead of the update.")
+                 .arg(head.status));
+    } else if (!head.contentLength) {
+        fail(QStringLiteral("Failed: size not announced"),
+             QStringLiteral("The update server did not say how large the update is."));
+    } else if (*head.contentLength == 0) {
+        fail(QStringLiteral("Failed: empty download"),
+             QStringLiteral("The update server sent an empty file in place of the update."));
+    } else if (*head.contentLength > installerSizeLimit) {
+        fail(QStringLiteral("Failed: update too large"),
+             QStringLiteral("The update announced by the server is too large."));
+    } else {
+        m_TotalBytes = *head.contentLength;
+        m_phase = Phase::Receiving;
+        writeBody(m_head.bodyStart());
     }
-    m_TotalBytes = *head.contentLength;
-    m_phase = Phase::Receiving;
-    writeBody(m_head.bodyStart());
 }
 
 void InstallerDownload::writeBody(const QByteArray &bytes)
 {
     if (m_ReceivedBytes + bytes.size() > m_TotalBytes) {
-        stop(QStringLiteral("Download failed"),
-             QStringLiteral("The server sent more than the size it announced, so the update was "
-                            "deleted and nothing was installed."),
-             failedTitle);
+        fail(QStringLiteral("Failed: more data than announced"),
+             QStringLiteral("The server sent more than the size it announced."));
         return;
     }
     if (!bytes.isEmpty()) {
@@ -188,19 +186,50 @@ void InstallerDownload::onClosed()
                                        m_view.showStatusText(QStringLiteral("Download Completed"));
                                        return;
                                    }
-                                   onFailed(QStringLiteral("The connection to the update server "
+                                   if (transferring())
+                                       fail(QStringLiteral("Failed: download cut short"),
+                                            QStringLiteral("The connection to the update server "
                                                            "closed before the whole update "
                                                            "arrived."));
                                });
 }
 
-void InstallerDownload::onFailed(const QString &reason)
+void InstallerDownload::onFailed(TcpConnection::Failure failure, const QString &detail)
 {
-    if (m_phase == Phase::Connecting || m_phase == Phase::WaitingForHead
-        || m_phase == Phase::Receiving)
-        stop(QStringLiteral("Download failed"),
-             reason + QStringLiteral(" Nothing was installed; you may try again later."),
-             failedTitle);
+    if (!transferring())
+        return;
+    switch (failure) {
+    case TcpConnection::Failure::NoConnection:
+        fail(QStringLiteral("Failed: no connection"),
+             QStringLiteral("The update server could not be reached (%1).").arg(detail));
+        break;
+    case TcpConnection::Failure::Reset:
+        fail(QStringLiteral("Failed: connection reset"),
+             QStringLiteral("The connection to the update server broke (%1).").arg(detail));
+        break;
+    case TcpConnection::Failure::CertificateRefused:
+        fail(QStringLiteral("Failed: certificate refused"),
+             QStringLiteral("The update server's certificate was refused (%1), so the server "
+                            "could not be trusted.")
+                 .arg(detail));
+        break;
+    }
+}
+
+bool InstallerDownload::transferring() const
+{
+    return m_phase == Phase::Connecting || m_phase == Phase::WaitingForHead
+        || m_phase == Phase::Receiving;
+}
+
+// A failed transfer: `status` stays in the window until Cancel, the message says more.
+void InstallerDownload::fail(const QString &status, const QString &reason)
+{
+    stop(status,
+         reason
+             + QStringLiteral(" Nothing was saved and nothing was installed; you may try again "
+                              "later."),
+         failedTitle);
 }
 
 void InstallerDownload::tmrUpdateProgress_Timer()
@@ -228,14 +257,14 @@ void InstallerDownload::tmrTimeLeft_Timer()
             complete();
             return;
         }
-        if (m_phase == Phase::Connecting || m_phase == Phase::WaitingForHead
-            || m_phase == Phase::Receiving) {
-            if (++m_silentSeconds >= silenceLimitSeconds) {
-                onFailed(m_phase == Phase::Connecting
-                             ? QStringLiteral("The update server could not be reached.")
-                             : QStringLiteral("The update server stopped answering."));
-                return;
-            }
+        if (transferring() && ++m_silentSeconds >= silenceLimitSeconds) {
+            if (m_phase == Phase::Connecting)
+                fail(QStringLiteral("Failed: no connection"),
+                     QStringLiteral("The update server could not be reached."));
+            else
+                fail(QStringLiteral("Failed: no answer for %1 s").arg(silenceLimitSeconds),
+                     QStringLiteral("The update server stopped answering."));
+            return;
         }
         if (m_TotalBytes <= 0 || m_ReceivedBytes <= 0 || m_RateK <= 0)
             return;
@@ -250,7 +279,7 @@ void InstallerDownload::tmrTimeLeft_Timer()
     });
 }
 
-// The whole announced length has arrived: check it against the published digest, and only on a
+// The whole announced length has arrived: check it against the signed digest, and only on a
 // match let it run.
 void InstallerDownload::complete()
 {
@@ -261,28 +290,14 @@ void InstallerDownload::complete()
     const bool written = m_services.target.finish(size);
     Reset();
     if (!written) {
-        stop(QStringLiteral("Download failed"),
-             QStringLiteral("The update could not be saved completely, so it was deleted and "
-                            "nothing was installed."),
-             failedTitle);
+        fail(QStringLiteral("Failed: could not be saved"),
+             QStringLiteral("The update could not be saved completely."));
         return;
     }
-    if (m_offer.sha256.isEmpty()) {
-        m_phase = Phase::Completed;
-        m_view.showStatusText(QStringLiteral("Download Completed"));
-        m_services.messages.show(
-            QStringLiteral("Download complete. The service gave no checksum for this update, so "
-                           "Orvane will not start it by itself. The Updates folder will now open: "
-                           "run the update from there once you trust it. Orvane will now close."),
-            QStringLiteral("Download Complete"));
-        m_services.launcher.openInBrowser(QUrl::fromLocalFile(m_updatesFolder));
-        finishUpgrade();
-        return;
-    }
-    if (digest.compare(m_offer.sha256, Qt::CaseInsensitive) != 0) {
+    if (m_offer.sha256.isEmpty() || digest.compare(m_offer.sha256, Qt::CaseInsensitive) != 0) {
         stop(QStringLiteral("Verification failed"),
-             QStringLiteral("The downloaded update does not match the checksum the service "
-                            "published for it. It was deleted and nothing was installed; you may "
+             QStringLiteral("The downloaded update does not match the checksum its publisher "
+                            "signed for it. It was deleted and nothing was installed; you may "
                             "try again later."),
              failedTitle);
         return;
@@ -308,7 +323,8 @@ void InstallerDownload::finishUpgrade()
     m_view.closeWindow();
 }
 
-// Ends the transfer without installing anything; the window waits for Cancel.
+// Ends the transfer without installing anything; the window waits for Cancel. All is settled
+// before the message opens, so that nothing arriving while it waits starts a second one.
 void InstallerDownload::stop(const QString &status, const QString &message, const QString &title)
 {
     m_phase = Phase::Stopped;

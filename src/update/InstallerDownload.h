@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/TcpConnection.h"
+#include "update/InstallerRequest.h"
 #include "update/ResponseHead.h"
 #include "update/Sha256.h"
+#include "update/UpdateKeys.h"
 #include "update/VersionOffer.h"
 
 #include <QElapsedTimer>
@@ -15,13 +18,14 @@ class LocalPaths;
 class MessageBox;
 class ProcessLauncher;
 class SettingsStore;
-class TcpConnection;
 struct Preferences;
 struct SharedFlags;
 
-// The download window's logic: fetches the installer named in "V.DMF" over its own HTTP/1.0
-// connection, shows the progress, checks the installer against the digest the service published,
-// and starts it only when it matches. The window forwards its timers and its Cancel button here.
+// The download window's logic: fetches the installer named in the publisher's signed offer in
+// "V.DMF" over its own HTTP/1.0 connection (TLS for an "https://" address), shows the progress,
+// checks the installer against the signed digest, and starts it only when it matches. Every
+// failure leaves its reason in the window's status box and nothing on disk. The window forwards
+// its timers and its Cancel button here.
 class InstallerDownload
 {
 public:
@@ -34,6 +38,8 @@ public:
         ProcessLauncher &launcher;
         SettingsStore &settings;
         ErrorTrap &trap;
+        // Only an offer signed with one of these keys is downloaded.
+        QList<QByteArray> trustedKeys = builtInUpdateKeys();
     };
 
     // Silent seconds after which a connection attempt or a transfer is given up.
@@ -64,7 +70,9 @@ private:
     void onConnected();
     void onReceived(const QByteArray &data);
     void onClosed();
-    void onFailed(const QString &reason);
+    void onFailed(TcpConnection::Failure failure, const QString &detail);
+    void fail(const QString &status, const QString &reason);
+    bool transferring() const;
     void takeHead();
     void writeBody(const QByteArray &bytes);
     void complete();
@@ -78,7 +86,6 @@ private:
 
     SharedFlags &m_flags;
     Preferences &m_preferences;
-    QString m_updatesFolder;
     QString m_offerFile;
     QString m_TargetFile;
     Services m_services;
@@ -86,6 +93,7 @@ private:
 
     Phase m_phase = Phase::Opening;
     VersionOffer m_offer;
+    std::optional<InstallerAddress> m_address;
     ResponseHeadReader m_head;
     Sha256 m_hash;
     QElapsedTimer m_RequestTime;

@@ -11,35 +11,41 @@ ResponseHeadReader::State ResponseHeadReader::feed(const QByteArray &piece)
         return m_state;
     }
     // The blank line may straddle two pieces: look again from a little before the new piece.
-    const qsizetype from = std::max<qsizetype>(0, m_head.size() - 3);
+    qsizetype from = std::max<qsizetype>(0, m_head.size() - 2);
     m_head += piece;
-    const qsizetype crlf = m_head.indexOf("\r\n\r\n", from);
-    const qsizetype lf = m_head.indexOf("\n\n", from);
-    qsizetype end = -1;
-    qsizetype gap = 0;
-    if (crlf >= 0 && (lf < 0 || crlf <= lf)) {
-        end = crlf;
-        gap = 4;
-    } else if (lf >= 0) {
-        end = lf;
-        gap = 2;
-    }
-    if (end < 0) {
-        if (m_head.size() > headLimit) {
-            m_state = State::TooLarge;
-            m_head.clear();
+    // A line end is LF, with or without a CR before it; the head ends at the first empty line.
+    for (qsizetype lf = m_head.indexOf('\n', from); lf >= 0; lf = m_head.indexOf('\n', from)) {
+        qsizetype next = lf + 1;
+        if (next < m_head.size() && m_head[next] == '\r')
+            ++next;
+        if (next >= m_head.size())
+            break;
+        if (m_head[next] == '\n') {
+            finish(lf, next + 1);
+            return m_state;
         }
-        return m_state;
+        from = lf + 1;
     }
-    if (end > headLimit) {
+    if (m_head.size() >= headLimit) {
         m_state = State::TooLarge;
         m_head.clear();
-        return m_state;
     }
-    m_bodyStart = m_head.mid(end + gap);
-    m_head.truncate(end);
-    m_state = State::Complete;
     return m_state;
+}
+
+// The head with its blank line takes the first `bodyOffset` bytes.
+void ResponseHeadReader::finish(qsizetype headEnd, qsizetype bodyOffset)
+{
+    if (bodyOffset > headLimit) {
+        m_state = State::TooLarge;
+        m_head.clear();
+        return;
+    }
+    m_bodyStart = m_head.mid(bodyOffset);
+    m_head.truncate(headEnd);
+    if (m_head.endsWith('\r'))
+        m_head.chop(1);
+    m_state = State::Complete;
 }
 
 namespace {

@@ -10,7 +10,8 @@ class ResponseHeadReader
 public:
     enum class State { Collecting, Complete, TooLarge };
 
-    // The most a head may hold; a longer one is refused rather than kept growing.
+    // The most a head may hold, its blank line included, however its pieces arrive; a longer one
+    // is refused rather than kept growing.
     static constexpr qsizetype headLimit = 64 * 1024;
 
     // Takes the next piece of the answer. Once the head is complete, whatever followed the blank
@@ -22,6 +23,8 @@ public:
     const QByteArray &bodyStart() const { return m_bodyStart; }
 
 private:
+    void finish(qsizetype headEnd, qsizetype bodyOffset);
+
     State m_state = State::Collecting;
     QByteArray m_head;
     QByteArray m_bodyStart;

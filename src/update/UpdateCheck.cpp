@@ -75,6 +75,8 @@ void UpdateCheck::CheckNewerVersion()
             m_services.downloader.download(m_addresses.versionFile(), m_paths.versionOfferFile());
             m_flags.CatalogueBusy = false;
             BeginDownloadProcess();
+            if (m_offerRefused)
+                return;
         }
         m_services.status.DisplayStatus(StatusKeyword::Idle);
     });
@@ -82,6 +84,7 @@ void UpdateCheck::CheckNewerVersion()
 
 void UpdateCheck::BeginDownloadProcess()
 {
+    m_offerRefused = false;
     m_services.trap.trapErrors(QStringLiteral("BeginDownloadProcess_Error"), [this](ErrorLine &) {
         m_services.status.DisplayStatus(StatusKeyword::VersionFound);
         const std::optional<QByteArray> offerFile
@@ -91,6 +94,11 @@ void UpdateCheck::BeginDownloadProcess()
             return;
         }
         const VersionOffer offer = VersionOffer::fromFileContent(*offerFile);
+        if (VersionNumber::isNewer(offer.version, VersionNumber::ownVersion())
+            && !offer.isSignedBy(m_services.trustedKeys)) {
+            refuseUnverifiedOffer();
+            return;
+        }
         if (VersionNumber::isNewer(offer.version, VersionNumber::ownVersion())) {
             const int answer = m_services.messages.show(
                 QStringLiteral("A newer version of the Orvane Market Alert Software has been "
@@ -129,11 +137,34 @@ void UpdateCheck::BeginDownloadProcess()
 
 void UpdateCheck::CheckFreeUpgrade_Click()
 {
+    if (m_checking) {
+        m_services.messages.show(QStringLiteral("Orvane is already checking the Maravel Network "
+                                                "for updates.\r\nYou will be notified if an "
+                                                "update is located."),
+                                 QStringLiteral("Search: Orvane Updates"));
+        return;
+    }
     m_services.messages.show(QStringLiteral("Orvane will now check the Maravel Network for "
                                             "updates.\r\nYou will be notified if an update is "
                                             "located."),
                              QStringLiteral("Search: Orvane Updates"));
+    m_askedFromMenu = true;
     NewVersionTimer_Timer();
+    m_askedFromMenu = false;
+}
+
+// An offer that the publisher's key does not vouch for may come from anyone between the user and
+// the service: it is not made, and the user learns that one was refused.
+void UpdateCheck::refuseUnverifiedOffer()
+{
+    m_offerRefused = true;
+    m_services.status.DisplayStatus(StatusKeyword::UpdateUnverified);
+    if (m_askedFromMenu)
+        m_services.messages.show(
+            QStringLiteral("An update was offered, but it could not be verified as coming from "
+                           "the publisher of Orvane, so it was not downloaded."),
+            QStringLiteral("Search: Orvane Updates"), MessageBox::Buttons::Ok,
+            MessageBox::Icon::Warning);
 }
 
 // A catalogue rebuild, the version file's download and the download window never overlap.

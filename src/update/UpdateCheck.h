@@ -1,6 +1,10 @@
 #pragma once
 
 #include "catalogue/ServiceAddresses.h"
+#include "update/UpdateKeys.h"
+
+#include <QByteArray>
+#include <QList>
 
 class ErrorTrap;
 class LocalFiles;
@@ -30,6 +34,8 @@ public:
         MessageBox &messages;
         StatusLine &status;
         ErrorTrap &trap;
+        // Only offers signed with one of these keys are made to the user.
+        QList<QByteArray> trustedKeys = builtInUpdateKeys();
     };
 
     UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses addresses,
@@ -47,6 +53,7 @@ private:
     void waitForCatalogue();
     bool upgradePending();
     void writeUpgradePending(bool pending);
+    void refuseUnverifiedOffer();
 
     SharedFlags &m_flags;
     Preferences &m_preferences;
@@ -57,4 +64,8 @@ private:
     UpdateWindowOpener &m_windows;
     // A check already under way (the probe and the question wait) is not started again.
     bool m_checking = false;
+    // The check was asked for from the Tools menu, which reports an offer it refused.
+    bool m_askedFromMenu = false;
+    // The offer just read was refused: the status line keeps saying so.
+    bool m_offerRefused = false;
 };

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         MainWindowAgainstService::SetUp();
+        // The service signs with the development key that this build trusts.
         ASSERT_EQ(adminPost("/admin/publish-version?version=1.10.1002")->status, 200);
         messages.onShow = [this] {
             if (messages.shown.back().title == questionTitle && questionAfterMs < 0)
@@ -58,6 +59,14 @@ protected:
         return std::any_of(
             messages.shown.cbegin(), messages.shown.cend(),
             [](const FakeMessageBox::Shown &shown) { return shown.title == questionTitle; });
+    }
+
+    int requestsFor(const QString &path) const
+    {
+        int count = 0;
+        for (const QJsonObject &entry : logEntries())
+            count += entry.value(QStringLiteral("path")).toString() == path;
+        return count;
     }
 
     int versionFileRequests() const
@@ -103,7 +112,7 @@ protected:
     QString abandonedWithStatus;
 };
 
-// Yes: the installer comes down, matches its published digest, is started (the demo installer
+// Yes: the installer comes down, matches its signed digest, is started (the demo installer
 // leaves its marker) and the program ends for it.
 TEST_F(UpdateAgainstService, YesDownloadsVerifiesAndStartsTheInstallerThenTheProgramEnds)
 {
@@ -157,6 +166,36 @@ TEST_F(UpdateAgainstService, ATamperedInstallerIsNeverStarted)
     EXPECT_FALSE(QFile::exists(paths().installerFile() + QStringLiteral(".ran")));
     EXPECT_TRUE(windows->mainWindow().isVisible());
     EXPECT_NE(pendingUpgradeSetting(), QStringLiteral("True"));
+}
+
+// An offer signed by a key the program does not trust, or not signed at all, is no offer: the
+// status line says so, nothing is asked, downloaded or started, and no upgrade becomes pending.
+TEST_F(UpdateAgainstService, AnOfferNotSignedByThePublisherIsNeverDownloaded)
+{
+    for (const char *signature : { "foreign", "none" }) {
+        SCOPED_TRACE(signature);
+        ASSERT_EQ(adminPost(std::string("/admin/publish-version?version=1.10.1003&signature=")
+                            + signature)
+                      ->status,
+                  200);
+        start();
+        auto *statusText = windows->mainWindow().findChild<QLabel *>(QStringLiteral("lblStatus"));
+        ASSERT_TRUE(pump.waitUntil(
+            [&] {
+                return statusText->text()
+                    == QStringLiteral("Update offered but could not be verified");
+            },
+            60000))
+            << qPrintable(statusText->text());
+        QTest::qWait(500);
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(requestsFor(QStringLiteral("/download/OrvaneUpdate.exe")), 0);
+        EXPECT_FALSE(QFile::exists(paths().installerFile()));
+        EXPECT_NE(pendingUpgradeSetting(), QStringLiteral("True"));
+        EXPECT_TRUE(windows->mainWindow().isVisible());
+        windows.reset();
+        QFile::remove(paths().versionStampFile());
+    }
 }
 
 } // namespace

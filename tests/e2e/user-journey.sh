@@ -179,7 +179,8 @@ done
 pids+=("$trayer")
 
 "$bin/orvane-demo-service" --port 0 --state "$out/service" --log "$log" \
-    --token-key-file "$bin/QV3.key" >"$out/service.out" 2>&1 &
+    --token-key-file "$bin/QV3.key" \
+    --update-signing-key "$bin/../update-key/development-signing.pem" >"$out/service.out" 2>&1 &
 pids+=($!)
 wait_until 20 "the demo service" grep -q '^Listening on ' "$out/service.out"
 url=$(sed -n 's/^Listening on //p' "$out/service.out")

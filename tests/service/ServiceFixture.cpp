@@ -41,6 +41,7 @@ ServiceOptions ServiceFixture::defaultOptions() const
     options.stateFolder = m_folder.filePath(QStringLiteral("state"));
     options.logFile = m_folder.filePath(QStringLiteral("requests.log"));
     options.tokenKeyFile = QStringLiteral(QV3_KEY_PATH);
+    options.updateSigningKeyFile = QStringLiteral(UPDATE_SIGNING_KEY_PATH);
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "update/InstallerDownload.h"
 
 #include "ShellFixture.h"
+#include "SigningKey.h"
 #include "shell/LocalPaths.h"
 #include "platform/qt/DiskDownloadFile.h"
 #include "platform/qt/SocketTcpConnection.h"
@@ -9,25 +10,49 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers one request with the scripted pieces, then closes unless told to stay silent.
+QSslCertificate certificate(const char *name)
+{
+    return QSslCertificate::fromPath(
+               QStringLiteral(TEST_TLS_DIR "/%1.pem").arg(QLatin1String(name)))
+        .value(0);
+}
+
+// Answers one request with the scripted pieces, then closes unless told to stay silent; over
+// TLS with the named test certificate when one is given.
 class ScriptedServer
 {
 public:
-    explicit ScriptedServer(QList<QByteArray> pieces, bool closeAfter = true)
+    explicit ScriptedServer(QList<QByteArray> pieces, bool closeAfter = true,
+                            const char *tlsCertificate = nullptr)
     {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server,
+        if (tlsCertificate) {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setLocalCertificate(certificate(tlsCertificate));
+            QFile key(
+                QStringLiteral(TEST_TLS_DIR "/%1-key.pem").arg(QLatin1String(tlsCertificate)));
+            key.open(QIODevice::ReadOnly);
+            tls.setPrivateKey(QSslKey(&key, QSsl::Ec));
+            auto *server = new QSslServer;
+            server->setSslConfiguration(tls);
+            m_server.reset(server);
+        } else {
+            m_server.reset(new QTcpServer);
+        }
+        m_server->listen(QHostAddress::LocalHost);
+        QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(),
                          [this, pieces, closeAfter] {
-                             QTcpSocket *socket = m_server.nextPendingConnection();
+                             QTcpSocket *socket = m_server->nextPendingConnection();
                              QObject::connect(socket, &QTcpSocket::readyRead, socket,
                                               [this, socket, pieces, closeAfter] {
                                                   request += socket->readAll();
@@ -42,12 +67,12 @@ public:
                                               });
                          });
     }
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_server->serverPort(); }
 
     QByteArray request;
 
 private:
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
 };
 
 struct RecordingWindow : DownloadWindowView
@@ -70,9 +95,14 @@ struct RecordingWindow : DownloadWindowView
 
 const QByteArray body = QByteArray(100000, 'i') + "installer";
 
-QString digestOf(const QByteArray &bytes)
+QByteArray digestOf(const QByteArray &bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray okHead(qint64 length)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
 }
 
 class InstallerDownloadTest : public ::testing::Test, protected ShellFixture
@@ -84,20 +114,31 @@ protected:
         QDir(folder.path()).mkdir(QStringLiteral("Updates"));
     }
 
-    // Runs a download from the server with the given digest field until it ends or stops.
-    void run(quint16 port, const QString &digest, int silentTicks = 0)
+    // The publisher's offer of the installer at the address, for the body's digest.
+    QByteArray offer(const QByteArray &address) const
+    {
+        return publisher.signLine("1.10.1002||" + address + "||" + digestOf(body));
+    }
+    QByteArray offer(quint16 port, const char *scheme = "http") const
+    {
+        return offer(scheme + QByteArray("://127.0.0.1:") + QByteArray::number(port)
+                     + "/d/OrvaneSetup.exe");
+    }
+
+    // Runs a download of the offer until it ends or stops.
+    void run(const QByteArray &offerLine, int silentTicks = 0)
     {
         const LocalPaths paths(folder.path());
-        QByteArray line
-            = "1.10.1002||http://127.0.0.1:" + QByteArray::number(port) + "/d/OrvaneSetup.exe";
-        if (!digest.isEmpty())
-            line += "||" + digest.toLatin1();
-        fake.files.files.insert(paths.versionOfferFile(), line + "\r\n");
-        download = std::make_unique<InstallerDownload>(
-            state.flags, state.preferences, paths,
-            InstallerDownload::Services { fake.files, target, connection, fake.messages,
-                                          fake.launcher, fake.settings, trap },
-            window);
+        fake.files.files.insert(paths.versionOfferFile(), offerLine + "\r\n");
+        window = RecordingWindow();
+        fake.launcher.started.clear();
+        fake.messages.shown.clear();
+        InstallerDownload::Services services { fake.files,    target,        *connection,
+                                               fake.messages, fake.launcher, fake.settings,
+                                               trap };
+        services.trustedKeys = { publisher.publicKey() };
+        download = std::make_unique<InstallerDownload>(state.flags, state.preferences, paths,
+                                                       services, window);
         download->Form_Load();
         download->tmrBeginDownload_Timer();
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window.status.isEmpty(); }, 5000));
@@ -112,8 +153,24 @@ protected:
         return QFile::exists(LocalPaths(folder.path()).installerFile());
     }
 
+    void expectNothingInstalled()
+    {
+        EXPECT_TRUE(fake.launcher.started.isEmpty());
+        EXPECT_FALSE(installerOnDisk());
+        EXPECT_FALSE(window.closed);
+    }
+
+    // Connections trust the test certificates explicitly, as they would a system authority.
+    static QSslConfiguration trustingTestCertificates()
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates({ certificate("localhost"), certificate("elsewhere") });
+        return tls;
+    }
+
+    SigningKey publisher;
     QTemporaryDir folder;
-    SocketTcpConnection connection;
+    std::unique_ptr<SocketTcpConnection> connection = std::make_unique<SocketTcpConnection>();
     DiskDownloadFile target;
     RecordingWindow window;
     std::unique_ptr<InstallerDownload> download;
@@ -125,11 +182,13 @@ TEST_F(InstallerDownloadTest, aVerifiedInstallerIsStartedAndTheUpgradeIsNoLonger
         { "HTTP/1.0 200 OK\r\nconTent-LENGTH: " + QByteArray::number(body.size()) + "\r\n",
           "Content-Type: application/octet-stream\r\n\r", "\n" + body });
     state.preferences.NewVersionUpgrade = true;
-    run(server.port(), digestOf(body));
+    run(offer(server.port()));
 
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(server.port());
     EXPECT_EQ(server.request,
               "GET /d/OrvaneSetup.exe HTTP/1.0\r\nAccept: *.*, */*\r\nUser-Agent: Pelbrin Software "
-              "Downloader\r\nReferer: 127.0.0.1\r\nHost: 127.0.0.1\r\n\r\n");
+              "Downloader\r\nReferer: "
+                  + host + "\r\nHost: " + host + "\r\n\r\n");
     ASSERT_EQ(fake.launcher.started.size(), 1);
     EXPECT_EQ(fake.launcher.started[0].first, LocalPaths(folder.path()).installerFile());
     QFile file(LocalPaths(folder.path()).installerFile());
@@ -145,37 +204,58 @@ TEST_F(InstallerDownloadTest, aVerifiedInstallerIsStartedAndTheUpgradeIsNoLonger
     EXPECT_TRUE(window.percents.contains(100));
 }
 
+// However its lines end and however it is cut, the head is found and the body is the file.
+TEST_F(InstallerDownloadTest, theHeadEndsAtItsBlankLineWhicheverWayLinesEnd)
+{
+    const QByteArray length = QByteArray::number(body.size());
+    const QList<QList<QByteArray>> answers {
+        { "HTTP/1.0 200 OK\nContent-Length: " + length + "\n\n" + body },
+        { "HTTP/1.0 200 OK\r\nContent-Length: " + length + "\n\r\n" + body },
+        { "HTTP/1.0 200 OK\r\nContent-Length: " + length + "\r\n\r", "\n", body },
+        { "HTTP/1.0 200 OK\nContent-Length: " + length + "\n", "\n" + body },
+    };
+    for (const QList<QByteArray> &pieces : answers) {
+        SCOPED_TRACE(pieces.first().toStdString());
+        ScriptedServer server(pieces);
+        run(offer(server.port()));
+        ASSERT_EQ(fake.launcher.started.size(), 1) << qPrintable(window.status);
+    }
+}
+
 TEST_F(InstallerDownloadTest, aMismatchingDigestRunsNothingAndDeletesTheFile)
 {
-    ScriptedServer server({ "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                            + "\r\n\r\n" + body });
+    ScriptedServer server({ okHead(body.size()) + body });
     state.preferences.NewVersionUpgrade = true;
-    run(server.port(), digestOf("something else"));
+    run(publisher.signLine("1.10.1002||http://127.0.0.1:" + QByteArray::number(server.port())
+                           + "/d/x||" + digestOf("something else")));
 
-    EXPECT_TRUE(fake.launcher.started.isEmpty());
-    EXPECT_FALSE(installerOnDisk());
+    expectNothingInstalled();
     EXPECT_EQ(window.status, QStringLiteral("Verification failed"));
     EXPECT_TRUE(state.preferences.NewVersionUpgrade);
-    EXPECT_FALSE(window.closed);
 }
 
-TEST_F(InstallerDownloadTest, withoutADigestNothingStartsAndTheFolderOpens)
+// An offer that the publisher's key does not vouch for is never fetched.
+TEST_F(InstallerDownloadTest, anUnverifiedOfferIsNotDownloaded)
 {
-    ScriptedServer server({ "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                            + "\r\n\r\n" + body });
-    run(server.port(), {});
-
-    EXPECT_TRUE(fake.launcher.started.isEmpty());
-    ASSERT_EQ(fake.launcher.opened.size(), 1);
-    EXPECT_EQ(fake.launcher.opened[0].toLocalFile(), LocalPaths(folder.path()).updatesFolder());
-    EXPECT_TRUE(installerOnDisk());
-    EXPECT_TRUE(window.closed);
+    ScriptedServer server({ okHead(body.size()) + body });
+    const QByteArray fields = "1.10.1002||http://127.0.0.1:" + QByteArray::number(server.port())
+        + "/d/x||" + digestOf(body);
+    for (const QByteArray &line : { fields, SigningKey().signLine(fields), fields + "||%%%%" }) {
+        SCOPED_TRACE(line.toStdString());
+        run(line);
+        expectNothingInstalled();
+        EXPECT_EQ(window.status, QStringLiteral("Failed: offer not verified"));
+        EXPECT_TRUE(fake.messages.shown.last().text.contains(QStringLiteral("verified")));
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(server.request.isEmpty());
 }
 
+// Each failure leaves its reason in the window until Cancel, in one message, with nothing saved
+// and nothing started; the server's close while the message waits adds nothing.
 TEST_F(InstallerDownloadTest, failedAnswersSaveNothingAndSaySo)
 {
-    const QByteArray full
-        = "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    fake.messages.onShow = [] { QTest::qWait(100); };
     const struct
     {
         const char *name;
@@ -185,52 +265,113 @@ TEST_F(InstallerDownloadTest, failedAnswersSaveNothingAndSaySo)
         { "404",
           { "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\nmissing" },
           "File Not Found" },
-        { "500", { "HTTP/1.0 500 Oops\r\n\r\nbroken" }, "Download failed" },
+        { "500", { "HTTP/1.0 500 Oops\r\n\r\nbroken" }, "Failed: server answered 500" },
         { "302",
           { "HTTP/1.0 302 Found\r\nLocation: http://elsewhere/\r\n\r\n" },
-          "Download failed" },
-        { "no length", { "HTTP/1.0 200 OK\r\n\r\n" + body }, "Download failed" },
-        { "short body", { full + body.left(5000) }, "Download failed" },
-        { "long body", { full + body + "extra" }, "Download failed" },
-        { "garbage", { "SSH-2.0-something\r\n\r\n" }, "Download failed" },
-        { "huge head", { "HTTP/1.0 200 OK\r\n" + QByteArray(100 * 1024, 'x') }, "Download failed" },
+          "Failed: server answered 302" },
+        { "no length", { "HTTP/1.0 200 OK\r\n\r\n" + body }, "Failed: size not announced" },
+        { "empty", { okHead(0) }, "Failed: empty download" },
+        { "short body", { okHead(body.size()) + body.left(5000) }, "Failed: download cut short" },
+        { "no body", { okHead(body.size()) }, "Failed: download cut short" },
+        { "long body",
+          { okHead(body.size()) + body + "extra" },
+          "Failed: more data than announced" },
+        { "garbage", { "SSH-2.0-something\r\n\r\n" }, "Failed: answer not understood" },
+        { "huge head",
+          { "HTTP/1.0 200 OK\r\n" + QByteArray(100 * 1024, 'x') },
+          "Failed: answer not understood" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedServer server(c.pieces);
-        window = RecordingWindow();
-        fake.launcher.started.clear();
-        run(server.port(), digestOf(body));
+        run(offer(server.port()));
+        QTest::qWait(100);
         EXPECT_EQ(window.status, QString::fromLatin1(c.status));
-        EXPECT_TRUE(fake.launcher.started.isEmpty());
-        EXPECT_FALSE(installerOnDisk());
-        EXPECT_FALSE(window.closed);
+        EXPECT_EQ(fake.messages.shown.size(), 1);
+        expectNothingInstalled();
     }
+    const quint16 closedPort = ScriptedServer({}).port();
+    run(offer(closedPort));
+    EXPECT_EQ(window.status, QStringLiteral("Failed: no connection"));
+    expectNothingInstalled();
+}
+
+TEST_F(InstallerDownloadTest, theNotFoundMessageIsTheOneTheUserKnows)
+{
+    fake.messages.onShow = [] { QTest::qWait(100); };
+    ScriptedServer server({ "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n" });
+    run(offer(server.port()));
+    QTest::qWait(100);
+    ASSERT_EQ(fake.messages.shown.size(), 1);
     EXPECT_TRUE(fake.messages.shown[0].text.startsWith(QStringLiteral(
         "The file requested was not found on the server!\r\n\r\nPossible Reasons:")));
+    EXPECT_EQ(fake.messages.shown[0].title, QStringLiteral("File Not Found"));
 }
 
 TEST_F(InstallerDownloadTest, aSilentServerIsGivenUpAfterThirtySeconds)
 {
-    ScriptedServer server({ "HTTP/1.0 200 OK\r\n" }, false);
-    const LocalPaths paths(folder.path());
-    fake.files.files.insert(paths.versionOfferFile(),
-                            "1.10.1002||http://127.0.0.1:" + QByteArray::number(server.port())
-                                + "/d/x\r\n");
-    InstallerDownload quiet(
-        state.flags, state.preferences, paths,
-        { fake.files, target, connection, fake.messages, fake.launcher, fake.settings, trap },
-        window);
-    quiet.Form_Load();
-    quiet.tmrBeginDownload_Timer();
-    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.request.contains("\r\n\r\n"); }, 5000));
-    QTest::qWait(50);
-    for (int i = 0; i < InstallerDownload::silenceLimitSeconds - 1; ++i)
+    for (const QList<QByteArray> &pieces :
+         { QList<QByteArray> {}, QList<QByteArray> { okHead(body.size()) } }) {
+        ScriptedServer server(pieces, false);
+        const LocalPaths paths(folder.path());
+        fake.files.files.insert(paths.versionOfferFile(), offer(server.port()) + "\r\n");
+        window = RecordingWindow();
+        InstallerDownload::Services services { fake.files,    target,        *connection,
+                                               fake.messages, fake.launcher, fake.settings,
+                                               trap };
+        services.trustedKeys = { publisher.publicKey() };
+        InstallerDownload quiet(state.flags, state.preferences, paths, services, window);
+        quiet.Form_Load();
+        quiet.tmrBeginDownload_Timer();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&server] { return server.request.contains("\r\n\r\n"); }, 5000));
+        QTest::qWait(50);
+        for (int i = 0; i < InstallerDownload::silenceLimitSeconds - 1; ++i)
+            quiet.tmrTimeLeft_Timer();
+        EXPECT_TRUE(window.status.isEmpty());
         quiet.tmrTimeLeft_Timer();
-    EXPECT_TRUE(window.status.isEmpty());
-    quiet.tmrTimeLeft_Timer();
-    EXPECT_EQ(window.status, QStringLiteral("Download failed"));
-    EXPECT_TRUE(fake.messages.shown.last().text.contains(QStringLiteral("stopped answering")));
+        EXPECT_EQ(window.status, QStringLiteral("Failed: no answer for 30 s"));
+        EXPECT_TRUE(fake.messages.shown.last().text.contains(QStringLiteral("stopped answering")));
+        EXPECT_FALSE(installerOnDisk());
+    }
+}
+
+TEST_F(InstallerDownloadTest, anHttpsAddressIsFetchedOverTlsFromATrustedServer)
+{
+    connection = std::make_unique<SocketTcpConnection>(trustingTestCertificates());
+    ScriptedServer server({ okHead(body.size()) + body }, true, "localhost");
+    run(offer(server.port(), "https"));
+
+    ASSERT_EQ(fake.launcher.started.size(), 1) << qPrintable(window.status);
+    EXPECT_TRUE(server.request.startsWith("GET /d/OrvaneSetup.exe HTTP/1.0\r\n"));
+    EXPECT_TRUE(server.request.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(server.port())
+                                        + "\r\n"));
+}
+
+// A certificate the system does not trust, or one made out to another host, is refused before
+// anything is asked.
+TEST_F(InstallerDownloadTest, anUntrustedCertificateIsRefused)
+{
+    const struct
+    {
+        const char *name;
+        const char *certificate;
+        bool trusted;
+    } cases[] = {
+        { "unknown authority", "localhost", false },
+        { "another host's certificate", "elsewhere", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        connection = std::make_unique<SocketTcpConnection>(
+            c.trusted ? trustingTestCertificates() : QSslConfiguration::defaultConfiguration());
+        ScriptedServer server({ okHead(body.size()) + body }, true, c.certificate);
+        run(offer(server.port(), "https"));
+        EXPECT_EQ(window.status, QStringLiteral("Failed: certificate refused"));
+        EXPECT_TRUE(fake.messages.shown.last().text.contains(QStringLiteral("certificate")));
+        EXPECT_TRUE(server.request.isEmpty());
+        expectNothingInstalled();
+    }
 }
 
 } // namespace

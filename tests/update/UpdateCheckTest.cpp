@@ -4,6 +4,7 @@
 #include "FakeUrlDownloader.h"
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
+#include "SigningKey.h"
 #include "shell/MainFormView.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/UpdateWindowOpener.h"
@@ -26,14 +27,23 @@ public:
     int closes = 0;
 };
 
+// The publisher's key, which the checks below trust.
+const SigningKey publisher;
+
+enum class Signed { ByPublisher, ByAnother, Not };
+
 // The service offers `offered` in its version file, stamped with `stamp`.
 struct Updates : ShellFixture
 {
-    explicit Updates(const char *offered)
+    explicit Updates(const char *offered, Signed signing = Signed::ByPublisher)
     {
+        const QByteArray fields = QByteArray(offered) + "||" + service.toUtf8()
+            + "/updates/"
+              "OrvaneUpdate||9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
         downloader.served.insert(service + QStringLiteral("/monitor/version.txt"),
-                                 QByteArray(offered) + "||" + service.toUtf8()
-                                     + "/updates/OrvaneUpdate||");
+                                 signing == Signed::ByPublisher     ? publisher.signLine(fields)
+                                     : signing == Signed::ByAnother ? SigningKey().signLine(fields)
+                                                                    : fields);
         requests.exchanges.emplace_back();
         requests.exchanges[0].headers.insert(QStringLiteral("Last-Modified"), stamp);
     }
@@ -53,8 +63,15 @@ struct Updates : ShellFixture
                         state.preferences,
                         ServiceAddresses(service),
                         LocalPaths(folder),
-                        UpdateCheck::Services { fake.settings, fake.files, downloader, probe,
-                                                fake.pump, fake.messages, status, trap },
+                        UpdateCheck::Services { fake.settings,
+                                                fake.files,
+                                                downloader,
+                                                probe,
+                                                fake.pump,
+                                                fake.messages,
+                                                status,
+                                                trap,
+                                                { publisher.publicKey() } },
                         view,
                         windows };
 };
@@ -101,6 +118,42 @@ TEST(UpdateCheck, TheSameOrAnOlderVersionAsksNothing)
         EXPECT_TRUE(f.fake.messages.shown.isEmpty()) << offered;
         EXPECT_EQ(f.windows.downloads, 0);
     }
+}
+
+// An offer the publisher did not sign is no offer: nothing is asked or downloaded, the pending
+// upgrade stays as it was, and the status line says why; asked for from the menu, a message too.
+TEST(UpdateCheck, AnUnverifiedOfferIsNotMade)
+{
+    for (const Signed signing : { Signed::ByAnother, Signed::Not }) {
+        Updates f("1.10.1002", signing);
+        f.check.NewVersionTimer_Timer();
+        EXPECT_TRUE(f.fake.messages.shown.isEmpty());
+        EXPECT_EQ(f.windows.downloads, 0);
+        EXPECT_EQ(f.stored("NewVersionUpgrade"), QStringLiteral("<absent>"));
+        EXPECT_EQ(f.statusView.text, QStringLiteral("Update offered but could not be verified"));
+
+        Updates menu("1.10.1002", signing);
+        menu.check.CheckFreeUpgrade_Click();
+        ASSERT_EQ(menu.fake.messages.shown.size(), 2);
+        EXPECT_TRUE(
+            menu.fake.messages.shown[1].text.contains(QStringLiteral("could not be verified")));
+        EXPECT_EQ(menu.windows.downloads, 0);
+    }
+}
+
+TEST(UpdateCheck, TheMenuDuringACheckSaysOneIsUnderWay)
+{
+    Updates f("1.10.1002");
+    f.fake.messages.answers = { MessageBox::No };
+    f.fake.messages.onShow = [&f] {
+        if (f.fake.messages.shown.size() == 1)
+            f.check.CheckFreeUpgrade_Click();
+    };
+    f.check.NewVersionTimer_Timer();
+    ASSERT_EQ(f.fake.messages.shown.size(), 2);
+    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
+    EXPECT_TRUE(f.fake.messages.shown[1].text.contains(QStringLiteral("already")));
+    EXPECT_EQ(f.requests.exchanges.size(), 1u);
 }
 
 } // namespace

@@ -44,13 +44,14 @@ TEST(VersionNumber, aFieldThatIsNotANumberIsTypeMismatch)
     }
 }
 
-TEST(VersionOffer, readsTheFirstLinesThreeFields)
+TEST(VersionOffer, readsTheFirstLinesFieldsAndKeepsTheLineAsItStands)
 {
     const VersionOffer offer = VersionOffer::fromFileContent(
-        "1.10.1002||http://127.0.0.1:8750/d/Setup.exe||ABCDEF\r\nsecond||line\r\n");
+        "1.10.1002||http://127.0.0.1:8750/d/Setup.exe||ABCDEF||c2ln\r\nsecond||line\r\n");
     EXPECT_EQ(offer.version, QStringLiteral("1.10.1002"));
     EXPECT_EQ(offer.installerUrl, QStringLiteral("http://127.0.0.1:8750/d/Setup.exe"));
     EXPECT_EQ(offer.sha256, QStringLiteral("ABCDEF"));
+    EXPECT_EQ(offer.line, QByteArray("1.10.1002||http://127.0.0.1:8750/d/Setup.exe||ABCDEF||c2ln"));
     EXPECT_TRUE(VersionOffer::fromFileContent("1.10.1002||http://h/x\n").sha256.isEmpty());
 }
 
@@ -98,16 +99,42 @@ TEST(InstallerRequest, fiveLinesAndTheExplicitPort)
         = InstallerAddress::parse(QStringLiteral("http://127.0.0.1:8750/d/Setup.exe?v=2"));
     ASSERT_TRUE(address);
     EXPECT_EQ(address->port, 8750);
+    EXPECT_FALSE(address->encrypted);
     EXPECT_EQ(installerRequest(*address),
               QByteArray("GET /d/Setup.exe?v=2 HTTP/1.0\r\nAccept: *.*, */*\r\n"
-                         "User-Agent: Pelbrin Software Downloader\r\nReferer: 127.0.0.1\r\n"
-                         "Host: 127.0.0.1\r\n\r\n"));
-    EXPECT_EQ(InstallerAddress::parse(QStringLiteral("http://example.com"))->path,
-              QStringLiteral("/"));
-    EXPECT_EQ(InstallerAddress::parse(QStringLiteral("http://example.com"))->port, 80);
-    for (const char *bad :
-         { "", "ftp://example.com/x", "https://example.com/x", "http://", "example.com/x" })
+                         "User-Agent: Pelbrin Software Downloader\r\nReferer: 127.0.0.1:8750\r\n"
+                         "Host: 127.0.0.1:8750\r\n\r\n"));
+    for (const char *bad : { "", "ftp://example.com/x", "http://", "example.com/x" })
         EXPECT_FALSE(InstallerAddress::parse(QString::fromLatin1(bad))) << bad;
+}
+
+// The "Host:" line names the port only when it is not the scheme's own.
+TEST(InstallerRequest, schemesAndTheirDefaultPorts)
+{
+    const struct
+    {
+        const char *url;
+        quint16 port;
+        bool encrypted;
+        const char *authority;
+    } cases[] = {
+        { "http://example.com", 80, false, "example.com" },
+        { "http://example.com:80/x", 80, false, "example.com" },
+        { "http://example.com:443/x", 443, false, "example.com:443" },
+        { "HTTPS://example.com/x", 443, true, "example.com" },
+        { "https://example.com:8443/x", 8443, true, "example.com:8443" },
+        { "https://example.com:80/x", 80, true, "example.com:80" },
+        { "http://[::1]:8080/x", 8080, false, "[::1]:8080" },
+    };
+    for (const auto &c : cases) {
+        const auto address = InstallerAddress::parse(QString::fromLatin1(c.url));
+        ASSERT_TRUE(address) << c.url;
+        EXPECT_EQ(address->port, c.port) << c.url;
+        EXPECT_EQ(address->encrypted, c.encrypted) << c.url;
+        EXPECT_EQ(address->authority(), QByteArray(c.authority)) << c.url;
+    }
+    EXPECT_EQ(InstallerAddress::parse(QStringLiteral("https://example.com"))->path,
+              QStringLiteral("/"));
 }
 
 TEST(ResponseHeadReader, aHeadSplitAtEveryByteOffsetIsCollected)
@@ -120,6 +147,41 @@ TEST(ResponseHeadReader, aHeadSplitAtEveryByteOffsetIsCollected)
         ASSERT_EQ(reader.state(), ResponseHeadReader::State::Complete) << cut;
         EXPECT_EQ(reader.bodyStart(), QByteArray("hello")) << cut;
         EXPECT_EQ(ResponseHead::parse(reader.head()).contentLength, 5) << cut;
+    }
+}
+
+TEST(ResponseHeadReader, lineEndsOfEveryKindEndTheHead)
+{
+    for (const char *answer : { "HTTP/1.0 200 OK\nContent-Length: 5\n\nhello",
+                                "HTTP/1.0 200 OK\r\nContent-Length: 5\n\r\nhello",
+                                "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\nhello" }) {
+        ResponseHeadReader reader;
+        reader.feed(answer);
+        ASSERT_EQ(reader.state(), ResponseHeadReader::State::Complete) << answer;
+        EXPECT_EQ(reader.bodyStart(), QByteArray("hello")) << answer;
+        EXPECT_EQ(ResponseHead::parse(reader.head()).contentLength, 5) << answer;
+    }
+}
+
+// A head whose blank line ends exactly at the cap is taken, one byte more is refused, whether it
+// arrives in one piece, byte by byte, or cut anywhere.
+TEST(ResponseHeadReader, theCapCountsTheSameBytesHoweverTheHeadArrives)
+{
+    const QByteArray start = "HTTP/1.0 200 OK\r\nX-Filler: ";
+    const QByteArray end = "\r\n\r\n";
+    for (const qsizetype extra : { 0, 1 }) {
+        const QByteArray head = start
+            + QByteArray(ResponseHeadReader::headLimit - start.size() - end.size() + extra, 'a')
+            + end;
+        const auto expected = extra == 0 ? ResponseHeadReader::State::Complete
+                                         : ResponseHeadReader::State::TooLarge;
+        for (const qsizetype piece :
+             { head.size(), qsizetype(1), qsizetype(1000), head.size() - 1, head.size() - 3 }) {
+            ResponseHeadReader reader;
+            for (qsizetype at = 0; at < head.size(); at += piece)
+                reader.feed(head.mid(at, piece) + (at + piece >= head.size() ? "body" : ""));
+            EXPECT_EQ(reader.state(), expected) << extra << " " << piece;
+        }
     }
 }
 

@@ -1,16 +1,45 @@
 #include "platform/qt/SocketTcpConnection.h"
 
 #include <QNetworkProxy>
+#include <QStringList>
 
-SocketTcpConnection::SocketTcpConnection()
+namespace {
+
+// The most the socket holds before it is read, and the most one read hands on. Kept below the
+// size from which the C library maps fresh memory for each of the socket's own buffers, which a
+// TLS connection allocates per read.
+constexpr qint64 pieceSize = 64 * 1024;
+
+} // namespace
+
+SocketTcpConnection::SocketTcpConnection(const QSslConfiguration &tls)
+    : m_piece(pieceSize, Qt::Uninitialized)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
-    QObject::connect(&m_socket, &QTcpSocket::connected, &m_socket, [this] {
+    m_socket.setReadBufferSize(pieceSize);
+    QSslConfiguration configuration = tls;
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_socket.setSslConfiguration(configuration);
+    const auto opened = [this] {
+        m_opened = true;
         if (m_handlers.connected)
             m_handlers.connected();
+    };
+    QObject::connect(&m_socket, &QSslSocket::connected, &m_socket, [this, opened] {
+        if (m_socket.mode() == QSslSocket::UnencryptedMode)
+            opened();
     });
-    QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this] { readAvailable(); });
-    QObject::connect(&m_socket, &QTcpSocket::errorOccurred, &m_socket,
+    QObject::connect(&m_socket, &QSslSocket::encrypted, &m_socket, opened);
+    // The errors are not ignored, so the handshake fails after this; keep what was wrong.
+    QObject::connect(&m_socket, &QSslSocket::sslErrors, &m_socket,
+                     [this](const QList<QSslError> &errors) {
+                         QStringList texts;
+                         for (const QSslError &error : errors)
+                             texts << error.errorString();
+                         m_certificateProblem = texts.join(QStringLiteral("; "));
+                     });
+    QObject::connect(&m_socket, &QSslSocket::readyRead, &m_socket, [this] { readAvailable(); });
+    QObject::connect(&m_socket, &QSslSocket::errorOccurred, &m_socket,
                      [this](QAbstractSocket::SocketError error) { errorOccurred(error); });
 }
 
@@ -19,10 +48,15 @@ void SocketTcpConnection::setHandlers(Handlers handlers)
     m_handlers = std::move(handlers);
 }
 
-void SocketTcpConnection::connectToHost(const QString &host, quint16 port)
+void SocketTcpConnection::connectToHost(const QString &host, quint16 port, bool encrypted)
 {
     m_closing = false;
-    m_socket.connectToHost(host, port);
+    m_opened = false;
+    m_certificateProblem.clear();
+    if (encrypted)
+        m_socket.connectToHostEncrypted(host, port);
+    else
+        m_socket.connectToHost(host, port);
 }
 
 void SocketTcpConnection::send(const QByteArray &data)
@@ -36,12 +70,16 @@ void SocketTcpConnection::close()
     m_socket.abort();
 }
 
+// Each piece is read into the same buffer, so that a long download does not allocate (and
+// fault in) fresh memory for every piece; the handler sees it without a copy.
 void SocketTcpConnection::readAvailable()
 {
     while (!m_closing && m_socket.bytesAvailable() > 0) {
-        const QByteArray data = m_socket.readAll();
+        const qint64 read = m_socket.read(m_piece.data(), m_piece.size());
+        if (read <= 0)
+            return;
         if (m_handlers.received)
-            m_handlers.received(data);
+            m_handlers.received(QByteArray::fromRawData(m_piece.constData(), read));
     }
 }
 
@@ -54,10 +92,18 @@ void SocketTcpConnection::errorOccurred(QAbstractSocket::SocketError error)
     if (m_closing)
         return;
     m_closing = true;
-    if (error == QAbstractSocket::RemoteHostClosedError) {
+    if (error == QAbstractSocket::RemoteHostClosedError && m_opened) {
         if (m_handlers.closed)
             m_handlers.closed();
-    } else if (m_handlers.failed) {
-        m_handlers.failed(m_socket.errorString() + QLatin1Char('.'));
+        return;
     }
+    if (!m_handlers.failed)
+        return;
+    if (!m_certificateProblem.isEmpty() || error == QAbstractSocket::SslHandshakeFailedError)
+        m_handlers.failed(Failure::CertificateRefused,
+                          m_certificateProblem.isEmpty() ? m_socket.errorString()
+                                                         : m_certificateProblem);
+    else
+        m_handlers.failed(m_opened ? Failure::Reset : Failure::NoConnection,
+                          m_socket.errorString());
 }
