@@ -36,7 +36,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_newReports(state.flags, state.preferences, ServiceAddresses(state.serviceBaseUrl),
                    LocalPaths(state.applicationFolder), platform.files, m_probe,
                    platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
-                   sound, trap)
+                   sound, status, trap)
     , m_browser(window.readingPane)
     , m_tokenRegistration(state.SystemFolder, m_folders, platform.files, platform.launcher,
                           platform.pump, status, LocalPaths(state.applicationFolder),
