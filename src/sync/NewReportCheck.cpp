@@ -94,46 +94,46 @@ void NewReportCheck::CheckTimeStamp()
         return;
     const FlagScope checking(m_checking);
     QString tag = QStringLiteral("CheckTimeStamp");
-    m_trap.trapErrors([&tag] { return tag; },
-                      [&](ErrorLine &) {
-                          TimeStampFile file(m_files, m_local.timeStampFile());
-                          if (!file.exists())
-                              writeStamp(file, QString());
-                          QString stored = file.read();
-                          if (!ServerTimeStamp::storedStampUsable(stored)) {
-                              stored = ServerTimeStamp::defaultStamp();
-                              writeStamp(file, stored);
-                          }
+    m_trap.trapErrors(
+        [&tag] { return tag; },
+        [&](ErrorLine &) {
+            TimeStampFile file(m_files, m_local.timeStampFile());
+            if (!file.exists())
+                writeStamp(file, QString());
+            QString stored = file.read();
+            if (!ServerTimeStamp::storedStampUsable(stored)) {
+                stored = ServerTimeStamp::defaultStamp();
+                writeStamp(file, stored);
+            }
 
-                          const QString fresh = m_probe.GetTimeStamp(m_service.recentCatalogue());
-                          if (m_flags.ProgramEnding || !ServerTimeStamp::freshStampUsable(fresh)
-                              || ServerTimeStamp::sameStamp(fresh, stored))
-                              return;
-                          // Another check or the update may have taken the catalogue during the
-                          // probe's wait.
-                          if (m_flags.CatalogueBusy)
-                              return;
+            const QString fresh = m_probe.GetTimeStamp(m_service.recentCatalogue());
+            if (m_flags.ProgramEnding || !ServerTimeStamp::freshStampUsable(fresh)
+                || ServerTimeStamp::sameStamp(fresh, stored))
+                return;
+            // Another check or the update may have taken the catalogue during the probe's wait.
+            if (m_flags.CatalogueBusy)
+                return;
 
-                          const FlagScope busy(m_flags.CatalogueBusy);
-                          tag = QStringLiteral("CheckTimeStamp_URL DOWNLOAD");
-                          const Fetched fetched = fetchBothCatalogues();
-                          tag = QStringLiteral("CheckTimeStamp");
-                          if (m_flags.ProgramEnding)
-                              return;
-                          // A catalogue that did not come down is no change applied: both earlier
-                          // copies stay, and with the old stamp kept the next check tries again.
-                          if (!fetched.result.replaced()) {
-                              checkFailed(fetched, fresh);
-                              return;
-                          }
+            const FlagScope busy(m_flags.CatalogueBusy);
+            tag = QStringLiteral("CheckTimeStamp_URL DOWNLOAD");
+            const Fetched fetched = fetchBothCatalogues();
+            tag = QStringLiteral("CheckTimeStamp");
+            if (m_flags.ProgramEnding)
+                return;
+            // A catalogue that did not come down is no change applied: both earlier copies stay,
+            // and with the old stamp kept the next check tries again.
+            if (!fetched.result.replaced()) {
+                checkFailed(fetched, fresh);
+                return;
+            }
 
-                          m_trees.ReadIn7DayMenu();
-                          m_trees.ReadInArchiveMenu();
-                          if (m_flags.ProgramEnding)
-                              return;
-                          alert();
-                          writeStamp(file, fresh);
-                      });
+            m_trees.ReadIn7DayMenu();
+            m_trees.ReadInArchiveMenu();
+            if (m_flags.ProgramEnding)
+                return;
+            alert();
+            writeStamp(file, fresh);
+        });
 }
 
 void NewReportCheck::RefreshCatalogue(int which)

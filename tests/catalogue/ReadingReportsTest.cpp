@@ -309,8 +309,9 @@ TEST(ReadingPane, APdfAskedForDuringASaveKeepsItsOwnSave)
     f.browser.setNavigateCompleteHandler([&f] { f.events.MainBrowser_NavigateComplete2(); });
     // A click on another report while the first one's transfer runs.
     f.downloader.duringDownload = [&f, otherPdf] {
-        f.downloader.duringDownload = nullptr;
-        f.state.pendingPdf = { otherPdf, QStringLiteral("a.PDF"), QStringLiteral("2004-Nov-06") };
+        if (f.downloader.calls.size() == 1)
+            f.state.pendingPdf
+                = { otherPdf, QStringLiteral("a.PDF"), QStringLiteral("2004-Nov-06") };
     };
     f.browser.complete(pdfAddress, QStringLiteral("<embed>"));
     EXPECT_EQ(f.state.pendingPdf.Url, otherPdf);
