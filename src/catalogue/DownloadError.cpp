@@ -31,6 +31,7 @@ RuntimeError downloadError(UrlDownloader::Outcome outcome, const QString &addres
     case Outcome::Replaced:
         break;
     }
+    // The local file could not be written (a replaced file is never reported).
     return RuntimeError(pathFileAccessError,
                         QStringLiteral("Path/File access error: %1 could not be written")
                             .arg(QDir::toNativeSeparators(localFile)));
