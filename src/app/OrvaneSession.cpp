@@ -37,7 +37,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                    platform.launcher, platform.pump, status, trap)
     , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_probe,
                    platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
-                   sound, trap)
+                   sound, status, trap)
     , m_browser(window.readingPane)
     , m_tokenRegistration(state.SystemFolder, m_folders, platform.files, platform.launcher,
                           platform.pump, status, m_local, ProgramFiles(state.programFolder))

@@ -13,6 +13,7 @@
 #include "platform/qt/KeychainCredentialStore.h"
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
+#include "platform/qt/NetworkContactWatch.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkHttpSender.h"
 #include "platform/qt/NetworkUrlDownloader.h"
@@ -166,6 +167,7 @@ int main(int argc, char **argv)
     state.serviceBaseUrl = config.serviceBaseUrl;
 
     StatusLine status(connection, messages);
+    NetworkContactWatch serviceContact(network, status);
     ErrorTrap trap(state.lastError, status);
     std::unique_ptr<ProgramWindows> windows;
     HostSystemProbe systemProbe(connection);

@@ -55,12 +55,7 @@ QString AccessToken::Encrypt(const QString &emailAddress, const QString &passwor
             QStringLiteral("Username or Password Missing"), MessageBox::Buttons::Ok);
         return QString();
     }
-    TokenComponents::Result made = m_components.GetEncryptedString(emailAddress, password);
-    // One registration per call: a component that still cannot be made is reported below.
-    if (made.errorNumber == ErrorNumbers::ComponentCannotBeCreated) {
-        m_registration.RegisterTokenComponent();
-        made = m_components.GetEncryptedString(emailAddress, password);
-    }
+    const TokenComponents::Result made = madeRegisteringOnce(emailAddress, password);
     if (made.errorNumber != 0)
         reportFailure(m_trap, made, QStringLiteral("Encrypt"));
     return made.token;
@@ -69,8 +64,8 @@ QString AccessToken::Encrypt(const QString &emailAddress, const QString &passwor
 QString AccessToken::PDFEncrypt(const QString &emailAddress, const QString &password,
                                 const QString &pdfAddress)
 {
-    const TokenComponents::Result made = m_components.GetEncryptedString(
-        emailAddress + QStringLiteral("||") + password, pdfAddress);
+    const TokenComponents::Result made
+        = madeRegisteringOnce(emailAddress + QStringLiteral("||") + password, pdfAddress);
     if (made.errorNumber != 0) {
         reportFailure(m_trap, made, QStringLiteral("PDFEncrypt"));
         return made.token;
@@ -78,4 +73,16 @@ QString AccessToken::PDFEncrypt(const QString &emailAddress, const QString &pass
     if (!m_preferences.ViewAsPDF)
         return made.token;
     return QString::fromStdString(qv3::applyPdfDigitTable(made.token.toStdString()));
+}
+
+// One registration per call: a component that still cannot be made is the caller's to report.
+TokenComponents::Result AccessToken::madeRegisteringOnce(const QString &first,
+                                                         const QString &second)
+{
+    TokenComponents::Result made = m_components.GetEncryptedString(first, second);
+    if (made.errorNumber == ErrorNumbers::ComponentCannotBeCreated) {
+        m_registration.RegisterTokenComponent();
+        made = m_components.GetEncryptedString(first, second);
+    }
+    return made;
 }

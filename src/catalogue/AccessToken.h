@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/TokenComponents.h"
+
 #include <QString>
 #include <functional>
 
 struct Preferences;
 class ErrorTrap;
 class MessageBox;
-class TokenComponents;
 class TokenRegistration;
 
 // The subscriber's access tokens, made by the token component: the page token for report and
@@ -22,6 +23,8 @@ public:
     // Empty after telling the user when the credentials are missing, and empty when the
     // component cannot be made even after registering it once (reported under "Encrypt").
     QString Encrypt(const QString &emailAddress, const QString &password);
+    // The component is registered once when it cannot be made, as for the page token; a failure
+    // is reported under "PDFEncrypt".
     QString PDFEncrypt(const QString &emailAddress, const QString &password,
                        const QString &pdfAddress);
 
@@ -29,6 +32,8 @@ public:
     static bool credentialsMissing(const QString &emailAddress, const QString &password);
 
 private:
+    TokenComponents::Result madeRegisteringOnce(const QString &first, const QString &second);
+
     TokenComponents &m_components;
     TokenRegistration &m_registration;
     const Preferences &m_preferences;

@@ -22,6 +22,7 @@ public:
     void MainBrowser_NavigateComplete2();
 
 private:
+    void savePdf();
     bool pdfShownToSave(const QString &markup) const;
 
     Browser &m_browser;

@@ -1,6 +1,7 @@
 #include "catalogue/ReportFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -8,8 +9,10 @@ namespace ReportFiles {
 
 namespace {
 
-// Long enough for any report name; short enough for every file system's limit of 255 bytes.
-constexpr int longestName = 120;
+// Every file system's limit for one name, in the bytes it stores the name in.
+constexpr int longestNameBytes = 255;
+// An extension is kept whole when a cut is needed; a longer "extension" is part of the name.
+constexpr int longestExtension = 8;
 
 QString safeName(const QString &name)
 {
@@ -23,9 +26,36 @@ QString safeName(const QString &name)
         safe.remove(0, 1);
     while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' ')))
         safe.chop(1);
-    if (safe.size() > longestName)
-        safe = safe.left(longestName);
     return safe;
+}
+
+// Drops the last character, both halves of a surrogate pair.
+void chopCharacter(QString &text)
+{
+    text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+}
+
+// `prefix` + `file`, the part of `file` before its extension cut, a whole character at a time,
+// until the name fits the file system's limit in the encoding the file system stores it in.
+// Empty when even the prefix and the extension do not fit.
+QString fittedName(const QString &prefix, const QString &file)
+{
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0 && file.size() - dot <= longestExtension;
+    QString stem = hasExtension ? file.left(dot) : file;
+    const QString extension = hasExtension ? file.mid(dot) : QString();
+    // No character takes less than a byte: a longer stem never fits.
+    if (stem.size() > longestNameBytes) {
+        stem.truncate(longestNameBytes);
+        if (stem.back().isHighSurrogate())
+            stem.chop(1);
+    }
+    while (!stem.isEmpty()
+           && QFile::encodeName(prefix + stem + extension).size() > longestNameBytes)
+        chopCharacter(stem);
+    if (stem.isEmpty())
+        return QString();
+    return prefix + stem + extension;
 }
 
 } // namespace
@@ -46,7 +76,10 @@ QString savedPdfPath(const QString &downloadFolder, const QString &dateText,
     const QString file = safeName(fileName);
     if (file.isEmpty())
         return QString();
-    QString name = QLatin1Char('[') + safeName(dateText) + QStringLiteral("] ") + file;
+    const QString name
+        = fittedName(QLatin1Char('[') + safeName(dateText) + QStringLiteral("] "), file);
+    if (name.isEmpty())
+        return QString();
     const QString folder
         = QDir::cleanPath(QString(downloadFolder).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);

@@ -13,8 +13,9 @@ QString pdfFileOf(const QString &fileName);
 // Where a saved PDF goes: "[" + date + "] " + file name in the download folder. The name comes
 // from the service's catalogue, so it is made safe first: path separators, control characters
 // and the characters file systems refuse become "_", leading and trailing dots and spaces are
-// dropped, and the length is capped; the "[" in front keeps it clear of the device names the
-// system reserves. Empty when no usable name is left.
+// dropped, and the part before the extension is cut so that the whole name fits the file
+// system's 255 bytes; the "[" in front keeps it clear of the device names the system reserves.
+// Empty when no usable name is left.
 QString savedPdfPath(const QString &downloadFolder, const QString &dateText,
                      const QString &fileName);
 

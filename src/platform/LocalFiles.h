@@ -28,6 +28,9 @@ public:
     // The same for a secret, such as a key: only the user may read or change the file.
     virtual bool writePrivate(const QString &path, const QByteArray &content) = 0;
     virtual bool remove(const QString &path) = 0;
+    // Moves the file at `source` over `target` in the same folder in one step: `target` holds
+    // the earlier file or the new one whole, never a mix, and `source` is gone.
+    virtual bool replace(const QString &source, const QString &target) = 0;
     // The names of the files in the folder that are neither hidden nor folders, in the order the
     // file system gives them; none when the folder is missing.
     virtual QStringList fileNames(const QString &folder) const = 0;

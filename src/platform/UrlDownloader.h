@@ -6,6 +6,32 @@
 class UrlDownloader
 {
 public:
+    // How a transfer ended.
+    enum class Outcome {
+        // A complete 2xx answer replaced the file.
+        Replaced,
+        // No answer came: the server could not be reached, or said nothing before the
+        // downloader's time ran out.
+        Unreachable,
+        // The server answered with another status than 2xx.
+        Refused,
+        // The content passed the downloader's size limit.
+        TooLarge,
+        // The answer was cut short, reset or badly compressed.
+        Incomplete,
+        // The local file could not be written.
+        NotWritten,
+    };
+
+    struct Result
+    {
+        Outcome outcome = Outcome::Unreachable;
+        // The answer's Last-Modified value; empty when it had none and on any failure.
+        QString lastModified;
+
+        bool replaced() const { return outcome == Outcome::Replaced; }
+    };
+
     virtual ~UrlDownloader() = default;
 
     // Returns once the transfer has completed or failed. The window stays responsive meanwhile:
@@ -13,14 +39,11 @@ public:
     // Only a complete 2xx answer replaces `localFile` (separators "/" or "\"), and it replaces it
     // whole; any failure leaves the earlier file byte for byte as it was, or no file. An answer
     // cut short, reset, badly compressed or larger than the downloader's size limit is a failure.
-    // Returns whether the file was replaced; callers may as well look at the file instead.
-    virtual bool download(const QString &address, const QString &localFile) = 0;
-    // The same; on success `lastModified` holds the answer's Last-Modified value (empty when it
-    // had none), on failure it is empty.
-    virtual bool downloadStamped(const QString &address, const QString &localFile,
-                                 QString &lastModified)
+    virtual Result fetch(const QString &address, const QString &localFile) = 0;
+
+    // Whether the file was replaced; callers may as well look at the file instead.
+    bool download(const QString &address, const QString &localFile)
     {
-        lastModified.clear();
-        return download(address, localFile);
+        return fetch(address, localFile).replaced();
     }
 };

@@ -36,6 +36,8 @@ const StatusRow statusRows[] = {
     { StatusKeyword::Error, "Unexpected Error...", Alarm, Bar::Unchanged },
     { StatusKeyword::LoadingArticle, "Retrieving Article...", std::nullopt, Bar::Unchanged },
     { StatusKeyword::Idle, "Orvane Ready...", Rgb { 0xFF, 0xFF, 0xFF }, Bar::Hidden },
+    { StatusKeyword::ServiceUnreachable, "Maravel Service Unreachable...", Alarm, Bar::Hidden },
+    { StatusKeyword::CheckFailed, "Report Check Failed...", Alarm, Bar::Hidden },
 };
 
 } // namespace
@@ -61,10 +63,22 @@ void StatusLine::DisplayStatus(StatusKeyword keyword)
         break;
     }
     // The not-connected message may open here, and the strip may be gone once it closes.
-    const bool online = CheckOnline();
+    showConnection(CheckOnline());
+}
+
+void StatusLine::serviceReached(bool reached)
+{
+    if (m_serviceUnreachable == !reached)
+        return;
+    m_serviceUnreachable = !reached;
+    showConnection(m_connection.isConnected());
+}
+
+void StatusLine::showConnection(bool connected)
+{
     if (!m_view)
         return;
-    if (online)
+    if (connected && !m_serviceUnreachable)
         m_view->setConnectionLine(QStringLiteral("Maravel Connection: Online"),
                                   Rgb { 0x00, 0xFF, 0x10 });
     else

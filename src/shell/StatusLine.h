@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ServiceContact.h"
+
 #include <QString>
 
 class ConnectionState;
@@ -22,11 +24,16 @@ enum class StatusKeyword {
     Error,
     LoadingArticle,
     Idle,
+    // A check or refresh brought nothing: the service could not be reached, or a catalogue did
+    // not come down whole.
+    ServiceUnreachable,
+    CheckFailed,
 };
 
 // What the status strip says: the activity line by keyword, and the connection line, which
-// warns the user once per offline period.
-class StatusLine
+// warns the user once per offline period. The connection line also reads offline from the moment
+// a request to the service failed for a network reason until a request reaches it again.
+class StatusLine : public ServiceContact
 {
 public:
     StatusLine(const ConnectionState &connection, MessageBox &messages);
@@ -36,6 +43,7 @@ public:
 
     void DisplayStatus(StatusKeyword keyword);
     bool CheckOnline();
+    void serviceReached(bool reached) override;
 
     bool offlineNotified() const { return m_offlineNotified; }
 
@@ -44,4 +52,7 @@ private:
     MessageBox &m_messages;
     StatusView *m_view = nullptr;
     bool m_offlineNotified = false;
+    bool m_serviceUnreachable = false;
+
+    void showConnection(bool connected);
 };

@@ -1,7 +1,9 @@
 #include "sync/NewReportCheck.h"
 
 #include "catalogue/CatalogueTrees.h"
+#include "catalogue/DownloadError.h"
 #include "platform/Clock.h"
+#include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
 #include "platform/UrlDownloader.h"
@@ -11,14 +13,24 @@
 #include "shell/Preferences.h"
 #include "shell/RuntimeError.h"
 #include "shell/SharedFlags.h"
+#include "shell/StatusLine.h"
 #include "sync/NewReportAlert.h"
 #include "sync/ServerTimeStamp.h"
 #include "sync/TimeStampFile.h"
+
+#include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
 // Writes of "Time.dmf" tried before giving up.
 constexpr int stampWriteAttempts = 3;
+
+StatusKeyword failureStatus(UrlDownloader::Outcome outcome)
+{
+    return outcome == UrlDownloader::Outcome::Unreachable ? StatusKeyword::ServiceUnreachable
+                                                          : StatusKeyword::CheckFailed;
+}
 
 // Sets a flag for as long as it lives, whichever way the scope is left.
 class FlagScope
@@ -43,7 +55,8 @@ NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
                                ServiceAddresses service, LocalPaths local, LocalFiles &files,
                                TimeStampProbe &probe, UrlDownloader &downloader,
                                CatalogueTrees &trees, const Clock &clock, MessageBox &messages,
-                               NewReportAlert &alert, SoundPlayer &sound, ErrorTrap &trap)
+                               NewReportAlert &alert, SoundPlayer &sound, StatusLine &status,
+                               ErrorTrap &trap)
     : m_flags(flags)
     , m_preferences(preferences)
     , m_service(std::move(service))
@@ -56,6 +69,7 @@ NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
     , m_messages(messages)
     , m_alert(alert)
     , m_sound(sound)
+    , m_status(status)
     , m_trap(trap)
 {
 }
@@ -102,16 +116,16 @@ void NewReportCheck::CheckTimeStamp()
 
             const FlagScope busy(m_flags.CatalogueBusy);
             tag = QStringLiteral("CheckTimeStamp_URL DOWNLOAD");
-            const bool recent = m_downloader.download(
-                m_service.recentCatalogue(), m_local.monitorCopy(MonitorFileNames::Recent));
-            const bool archive
-                = m_downloader.download(m_service.monitorFile(MonitorFileNames::Archive),
-                                        m_local.monitorCopy(MonitorFileNames::Archive));
+            const Fetched fetched = fetchBothCatalogues();
             tag = QStringLiteral("CheckTimeStamp");
-            // A catalogue that did not come down is no change applied: the earlier copies stay, and
-            // with the old stamp kept the next check tries again.
-            if (!recent || !archive || m_flags.ProgramEnding)
+            if (m_flags.ProgramEnding)
                 return;
+            // A catalogue that did not come down is no change applied: both earlier copies stay,
+            // and with the old stamp kept the next check tries again.
+            if (!fetched.result.replaced()) {
+                checkFailed(fetched, fresh);
+                return;
+            }
 
             m_trees.ReadIn7DayMenu();
             m_trees.ReadInArchiveMenu();
@@ -132,28 +146,33 @@ void NewReportCheck::RefreshCatalogue(int which)
             ~ClearAtEnd() { flag = false; }
         } clearBusy { m_flags.CatalogueBusy };
 
-        if (which == 1) {
+        if (which != 1 && which != 2)
+            return;
+        if (which == 1)
             m_flags.CatalogueBusy = true;
-            QString stamp;
-            const bool fetched = m_downloader.downloadStamped(
-                m_service.recentCatalogue(), m_local.monitorCopy(MonitorFileNames::Recent), stamp);
+        const QString &name = which == 1 ? MonitorFileNames::Recent : MonitorFileNames::Archive;
+        const QString address = m_service.monitorFile(name);
+        const UrlDownloader::Result result = m_downloader.fetch(address, m_local.monitorCopy(name));
+        if (m_flags.ProgramEnding)
+            return;
+        if (!result.replaced()) {
+            refreshFailed({ result, address, m_local.monitorCopy(name) },
+                          which == 1 ? QStringLiteral("Search: Recent Reports.")
+                                     : QStringLiteral("Refresh Archives."));
+            return;
+        }
+        if (which == 1)
             m_trees.ReadIn7DayMenu();
-            if (m_flags.ProgramEnding)
-                return;
-            alert();
-            // The stamp of the copy just fetched, so that the next periodic check does not
-            // announce the same reports again.
-            if (fetched && ServerTimeStamp::freshStampUsable(stamp)) {
-                TimeStampFile file(m_files, m_local.timeStampFile());
-                writeStamp(file, stamp);
-            }
-        } else if (which == 2) {
-            m_downloader.download(m_service.monitorFile(MonitorFileNames::Archive),
-                                  m_local.monitorCopy(MonitorFileNames::Archive));
+        else
             m_trees.ReadInArchiveMenu();
-            if (m_flags.ProgramEnding)
-                return;
-            alert();
+        if (m_flags.ProgramEnding)
+            return;
+        alert();
+        // The stamp of the recent copy just fetched, so that the next periodic check does not
+        // announce the same reports again.
+        if (which == 1 && ServerTimeStamp::freshStampUsable(result.lastModified)) {
+            TimeStampFile file(m_files, m_local.timeStampFile());
+            writeStamp(file, result.lastModified);
         }
     });
 }
@@ -171,6 +190,76 @@ void NewReportCheck::RefreshArchives()
         QStringLiteral("Orvane will now synchronize your archives with our central server."),
         QStringLiteral("Refresh Archives."));
     RefreshCatalogue(2);
+}
+
+// Both catalogues come down to files beside the local copies and replace them only once both
+// arrived whole, so that the trees never show one catalogue new and the other old.
+NewReportCheck::Fetched NewReportCheck::fetchBothCatalogues()
+{
+    const QString names[] = { MonitorFileNames::Recent, MonitorFileNames::Archive };
+    QStringList arrivals;
+    for (const QString &name : names)
+        arrivals << arrivalOf(m_local.monitorCopy(name));
+    // Whatever happens, no arrival is left behind.
+    const auto removeArrivals = qScopeGuard([&] {
+        for (const QString &arrival : std::as_const(arrivals))
+            m_files.remove(arrival);
+    });
+    for (int i = 0; i < 2; ++i) {
+        const QString address = m_service.monitorFile(names[i]);
+        const UrlDownloader::Result result = m_downloader.fetch(address, arrivals[i]);
+        if (!result.replaced())
+            return { result, address, m_local.monitorCopy(names[i]) };
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString copy = m_local.monitorCopy(names[i]);
+        if (!m_files.replace(arrivals[i], copy))
+            throw RuntimeError(ErrorNumbers::PathFileAccessError,
+                               QStringLiteral("Path/File access error: %1 could not be replaced")
+                                   .arg(QDir::toNativeSeparators(copy)));
+    }
+    return { { UrlDownloader::Outcome::Replaced, QString() }, QString(), QString() };
+}
+
+QString NewReportCheck::arrivalOf(const QString &copy)
+{
+    return copy + QStringLiteral(".new");
+}
+
+// The status line says why nothing changed. A catalogue larger than the program accepts will not
+// shrink by itself: it is reported once for each stamp, not at every check.
+void NewReportCheck::checkFailed(const Fetched &fetched, const QString &stamp)
+{
+    if (fetched.result.outcome == UrlDownloader::Outcome::TooLarge
+        && stamp != m_tooLargeReportedFor) {
+        m_tooLargeReportedFor = stamp;
+        report(fetched, QStringLiteral("CheckTimeStamp_URL DOWNLOAD"));
+    }
+    m_status.DisplayStatus(failureStatus(fetched.result.outcome));
+}
+
+// No alert for what did not arrive: the status line and a message say what happened.
+void NewReportCheck::refreshFailed(const Fetched &fetched, const QString &title)
+{
+    const UrlDownloader::Outcome outcome = fetched.result.outcome;
+    if (outcome == UrlDownloader::Outcome::TooLarge)
+        report(fetched, QStringLiteral("RefreshCatalogue"));
+    m_status.DisplayStatus(failureStatus(outcome));
+    if (outcome == UrlDownloader::Outcome::Unreachable)
+        m_messages.show(QStringLiteral("Orvane could not reach the Maravel service. Please check "
+                                       "your connection and try again later."),
+                        title);
+    else if (outcome != UrlDownloader::Outcome::TooLarge)
+        m_messages.show(QStringLiteral("Orvane could not fetch the reports list from the Maravel "
+                                       "service. Please try again later."),
+                        title);
+}
+
+void NewReportCheck::report(const Fetched &fetched, const QString &tag)
+{
+    const RuntimeError error
+        = downloadError(fetched.result.outcome, fetched.address, fetched.localFile);
+    m_trap.report(error.description(), error.number(), 0, tag);
 }
 
 void NewReportCheck::alert()

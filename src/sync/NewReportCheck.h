@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ServiceAddresses.h"
+#include "platform/UrlDownloader.h"
 
 struct Preferences;
 struct SharedFlags;
@@ -11,14 +12,15 @@ class LocalFiles;
 class MessageBox;
 class NewReportAlert;
 class SoundPlayer;
+class StatusLine;
 class TimeStampProbe;
 class TimeStampFile;
-class UrlDownloader;
 
 // Watching the service for new reports: the periodic check of the recent catalogue's stamp, and
 // the refresh the user asks for from the Tools menu. A change brings both catalogue files down
 // again, rebuilds both trees, alerts with the popup and the sound as the preferences allow, and
-// records the new stamp in "Time.dmf".
+// records the new stamp in "Time.dmf". What did not come down changes nothing and brings no
+// alert: the status line says why, and the refresh the user asked for tells it in a message too.
 class NewReportCheck
 {
 public:
@@ -26,7 +28,7 @@ public:
                    LocalPaths local, LocalFiles &files, TimeStampProbe &probe,
                    UrlDownloader &downloader, CatalogueTrees &trees, const Clock &clock,
                    MessageBox &messages, NewReportAlert &alert, SoundPlayer &sound,
-                   ErrorTrap &trap);
+                   StatusLine &status, ErrorTrap &trap);
 
     // The tick of the window's 30-second timer: a check once `NextCheckTime` is reached.
     void Timer1_Timer();
@@ -39,6 +41,19 @@ public:
     void RefreshArchives();
 
 private:
+    // How a catalogue download ended, and with which file.
+    struct Fetched
+    {
+        UrlDownloader::Result result;
+        QString address;
+        QString localFile;
+    };
+
+    Fetched fetchBothCatalogues();
+    static QString arrivalOf(const QString &copy);
+    void checkFailed(const Fetched &fetched, const QString &stamp);
+    void refreshFailed(const Fetched &fetched, const QString &title);
+    void report(const Fetched &fetched, const QString &tag);
     void alert();
     void writeStamp(TimeStampFile &file, const QString &stamp);
 
@@ -54,7 +69,10 @@ private:
     MessageBox &m_messages;
     NewReportAlert &m_alert;
     SoundPlayer &m_sound;
+    StatusLine &m_status;
     ErrorTrap &m_trap;
     // A check is under way, perhaps waiting in its probe.
     bool m_checking = false;
+    // The stamp at which a catalogue too large to take was last reported.
+    QString m_tooLargeReportedFor;
 };

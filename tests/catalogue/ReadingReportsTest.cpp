@@ -8,6 +8,7 @@
 #include "qv3/PdfDigitTable.h"
 #include "shell/FolderHelpers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,32 +174,73 @@ TEST(AccessToken, MissingCredentialsAskForThemAndGiveAnEmptyToken)
     }
 }
 
+// Both token operations register an unregistered component once and try again; a component that
+// still cannot be made is reported under the operation's tag.
+struct TokenOperation
+{
+    const char *tag;
+    std::function<QString(Reading &)> make;
+    QString expected;
+};
+
 TEST(AccessToken, AnUnregisteredComponentIsRegisteredOnceAndTriedAgain)
 {
+    const std::string pdfMade
+        = QStringLiteral("token(ada@example.com||s3cret|%1)").arg(pdfAddress).toStdString();
+    const TokenOperation operations[] = {
+        { "Encrypt",
+          [](Reading &f) {
+              return f.tokens.Encrypt(QStringLiteral("ada@example.com"), QStringLiteral("s3cret"));
+          },
+          QStringLiteral("token(ada@example.com|s3cret)") },
+        { "PDFEncrypt",
+          [](Reading &f) {
+              f.pdfMode();
+              return f.tokens.PDFEncrypt(QStringLiteral("ada@example.com"),
+                                         QStringLiteral("s3cret"), pdfAddress);
+          },
+          QString::fromStdString(qv3::applyPdfDigitTable(pdfMade)) },
+    };
+    for (const TokenOperation &operation : operations) {
+        SCOPED_TRACE(operation.tag);
+        Reading f;
+        f.fake.tokens.unregisteredCalls = 1;
+        EXPECT_EQ(operation.make(f), operation.expected);
+
+        const QString systemFolder = QStringLiteral("/home/ada/.local/share/Orvane/components");
+        EXPECT_EQ(f.fake.files.files.value(systemFolder + QStringLiteral("/QV3.so")), "library");
+        EXPECT_EQ(f.fake.files.files.value(systemFolder + QStringLiteral("/QV3.key")), "key");
+        EXPECT_TRUE(f.fake.files.privateFiles.contains(systemFolder + QStringLiteral("/QV3.key")));
+        ASSERT_EQ(f.fake.launcher.started.size(), 1);
+        EXPECT_EQ(f.fake.launcher.started[0].first, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(f.fake.launcher.started[0].second,
+                  QStringList(folder + QStringLiteral("/DOScmd.sh")));
+        EXPECT_EQ(f.fake.pump.waited, 5000);
+        EXPECT_FALSE(f.fake.files.exists(folder + QStringLiteral("/DOScmd.sh")));
+        EXPECT_EQ(f.errorWindow.opened, 0);
+
+        Reading stillFailing;
+        stillFailing.fake.tokens.unregisteredCalls = 2;
+        operation.make(stillFailing);
+        EXPECT_EQ(stillFailing.fake.launcher.started.size(), 1);
+        EXPECT_EQ(stillFailing.state.lastError.LastErrorRoutine, QLatin1String(operation.tag));
+        EXPECT_EQ(stillFailing.state.lastError.LastErrorNumber, 429);
+    }
+}
+
+TEST(OpeningAReport, AFreshUserInPdfModeGetsThePdfOnTheFirstClick)
+{
     Reading f;
+    f.pdfMode();
     f.fake.tokens.unregisteredCalls = 1;
-    EXPECT_EQ(f.tokens.Encrypt(QStringLiteral("ada@example.com"), QStringLiteral("s3cret")),
-              f.pageToken());
-
-    const QString systemFolder = QStringLiteral("/home/ada/.local/share/Orvane/components");
-    EXPECT_EQ(f.fake.files.files.value(systemFolder + QStringLiteral("/QV3.so")), "library");
-    EXPECT_EQ(f.fake.files.files.value(systemFolder + QStringLiteral("/QV3.key")), "key");
-    EXPECT_TRUE(f.fake.files.privateFiles.contains(systemFolder + QStringLiteral("/QV3.key")));
-    ASSERT_EQ(f.fake.launcher.started.size(), 1);
-    EXPECT_EQ(f.fake.launcher.started[0].first, QStringLiteral("/bin/sh"));
-    EXPECT_EQ(f.fake.launcher.started[0].second,
-              QStringList(folder + QStringLiteral("/DOScmd.sh")));
-    EXPECT_EQ(f.fake.pump.waited, 5000);
-    EXPECT_FALSE(f.fake.files.exists(folder + QStringLiteral("/DOScmd.sh")));
+    f.opener.TViewRecent_NodeClick(QStringLiteral("Title A"),
+                                   QStringLiteral("Friday 05 November, 2004\\Title A"));
+    const std::string made
+        = QStringLiteral("token(ada@example.com||s3cret|%1)").arg(pdfAddress).toStdString();
+    EXPECT_EQ(f.browser.navigations,
+              QStringList(service + QStringLiteral("/monitor/DB_PDFcheckaccess.asp?e=")
+                          + QString::fromStdString(qv3::applyPdfDigitTable(made))));
     EXPECT_EQ(f.errorWindow.opened, 0);
-
-    Reading stillFailing;
-    stillFailing.fake.tokens.unregisteredCalls = 2;
-    EXPECT_TRUE(
-        stillFailing.tokens.Encrypt(QStringLiteral("a@b.c"), QStringLiteral("pw")).isEmpty());
-    EXPECT_EQ(stillFailing.fake.launcher.started.size(), 1);
-    EXPECT_EQ(stillFailing.state.lastError.LastErrorRoutine, QStringLiteral("Encrypt"));
-    EXPECT_EQ(stillFailing.state.lastError.LastErrorNumber, 429);
 }
 
 TEST(TokenRegistration, TheScriptQuotesEveryPath)
@@ -254,6 +296,77 @@ TEST(ReadingPane, ThePdfIsSavedOnceItIsShownItself)
     // Shown again, it is not saved again.
     f.browser.complete(pdfAddress, QStringLiteral("<embed type=\"application/pdf\">"));
     EXPECT_EQ(f.downloader.calls.size(), 1);
+}
+
+TEST(ReadingPane, APdfAskedForDuringASaveKeepsItsOwnSave)
+{
+    const QString otherPdf = service + QStringLiteral("/reports/2004/Nov/Monitor06/a.PDF");
+    Reading f;
+    f.pdfMode();
+    f.downloader.served.insert(pdfAddress, "%PDF first");
+    f.downloader.served.insert(otherPdf, "%PDF second");
+    f.state.pendingPdf = { pdfAddress, QStringLiteral("a.PDF"), QStringLiteral("2004-Nov-05") };
+    f.browser.setNavigateCompleteHandler([&f] { f.events.MainBrowser_NavigateComplete2(); });
+    // A click on another report while the first one's transfer runs.
+    f.downloader.duringDownload = [&f, otherPdf] {
+        if (f.downloader.calls.size() == 1)
+            f.state.pendingPdf
+                = { otherPdf, QStringLiteral("a.PDF"), QStringLiteral("2004-Nov-06") };
+    };
+    f.browser.complete(pdfAddress, QStringLiteral("<embed>"));
+    EXPECT_EQ(f.state.pendingPdf.Url, otherPdf);
+
+    f.browser.complete(otherPdf, QStringLiteral("<embed>"));
+    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/downloads/[2004-Nov-05] a.PDF")),
+              "%PDF first");
+    EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/downloads/[2004-Nov-06] a.PDF")),
+              "%PDF second");
+    EXPECT_TRUE(f.state.pendingPdf.Url.isEmpty());
+}
+
+// A save that fails tells the user why through the error report; the PDF waits no longer.
+TEST(ReadingPane, AFailedSaveIsReported)
+{
+    struct FailedSave
+    {
+        const char *name;
+        std::function<void(Reading &)> arrange;
+        int number;
+        const char *says;
+    };
+    const QString target = folder + QStringLiteral("/downloads/[2004-Nov-05] a.PDF");
+    const FailedSave cases[] = {
+        { "NotWritten", [&](Reading &f) { f.fake.files.failWrites.insert(target); }, 75,
+          "could not be written" },
+        { "Unreachable",
+          [](Reading &f) {
+              f.downloader.served.remove(pdfAddress);
+              f.downloader.failures.insert(pdfAddress, UrlDownloader::Outcome::Unreachable);
+          },
+          57, "could not be reached" },
+        { "NoNameLeft", [](Reading &f) { f.state.pendingPdf.FileName = QStringLiteral(". ."); }, 52,
+          "Bad file name" },
+    };
+    for (const FailedSave &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reading f;
+        f.pdfMode();
+        f.downloader.served.insert(pdfAddress, "%PDF report");
+        f.state.pendingPdf = { pdfAddress, QStringLiteral("a.PDF"), QStringLiteral("2004-Nov-05") };
+        c.arrange(f);
+        f.browser.setNavigateCompleteHandler([&f] { f.events.MainBrowser_NavigateComplete2(); });
+        f.browser.complete(pdfAddress, QStringLiteral("<embed>"));
+
+        EXPECT_EQ(f.errorWindow.opened, 1);
+        EXPECT_EQ(f.state.lastError.LastErrorRoutine,
+                  QStringLiteral("MainBrowser_NavigateComplete2"));
+        EXPECT_EQ(f.state.lastError.LastErrorNumber, c.number);
+        EXPECT_TRUE(f.state.lastError.LastErrorDescription.contains(QLatin1String(c.says)))
+            << f.state.lastError.LastErrorDescription.toStdString();
+        EXPECT_TRUE(f.state.pendingPdf.Url.isEmpty());
+        EXPECT_FALSE(f.fake.files.exists(target));
+        EXPECT_EQ(f.statusView.text, QStringLiteral("Orvane Ready..."));
+    }
 }
 
 TEST(ReadingPane, WithoutAutomaticDownloadThePdfIsOnlyShown)

@@ -3,6 +3,9 @@
 #include "catalogue/ServiceAddresses.h"
 #include "shell/RuntimeError.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,15 +120,49 @@ TEST(SavedPdfPath, StaysInTheDownloadFolderWhateverTheCatalogueSays)
             EXPECT_EQ(saved, folder + QLatin1Char('/') + QLatin1String(c.savedAs)) << c.fileName;
     }
 
-    const QString longName = ReportFiles::savedPdfPath(folder, QStringLiteral("2004-Nov-05"),
-                                                       QString(300, QLatin1Char('r')));
-    EXPECT_LT(longName.size() - folder.size(), 140);
-    EXPECT_TRUE(longName.startsWith(folder + QStringLiteral("/[2004-Nov-05] rrr")));
-
     // The folder as a first run stores it, with backslashes and one at the end.
     EXPECT_EQ(ReportFiles::savedPdfPath(QStringLiteral("/opt/orvane\\downloads\\"),
                                         QStringLiteral("2004-Nov-05"), QStringLiteral("a.PDF")),
               QStringLiteral("/opt/orvane/downloads/[2004-Nov-05] a.PDF"));
+}
+
+// A long name is cut before its extension until the whole name fits the file system's 255 bytes
+// in the encoding it stores names in, a whole character at a time; the file system takes it.
+TEST(SavedPdfPath, ALongNameIsCutToFitTheFileSystem)
+{
+    struct LongName
+    {
+        const char *name;
+        QString fileName;
+        QString kept;
+    };
+    const LongName cases[] = {
+        { "Ascii", QString(300, QLatin1Char('r')) + QStringLiteral(".PDF"),
+          QStringLiteral(".PDF") },
+        { "TwoBytes", QString(200, QChar(0x00E9)) + QStringLiteral(".PDF"),
+          QStringLiteral(".PDF") },
+        { "ThreeBytes", QString(100, QChar(0x6708)) + QStringLiteral(".PDF"),
+          QStringLiteral(".PDF") },
+        { "SurrogatePairs",
+          QString::fromUtf8("\xF0\x9F\x93\x88").repeated(80) + QStringLiteral(".PDF"),
+          QStringLiteral(".PDF") },
+        { "NoExtension", QString(300, QChar(0x00E9)), QString(QChar(0x00E9)) },
+    };
+    QTemporaryDir folder;
+    for (const LongName &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString saved
+            = ReportFiles::savedPdfPath(folder.path(), QStringLiteral("2004-Nov-05"), c.fileName);
+        const QString name = QFileInfo(saved).fileName();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("[2004-Nov-05] ") + c.fileName.left(2)));
+        EXPECT_TRUE(name.endsWith(c.kept));
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_GT(QFile::encodeName(name).size(), 250);
+        EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
+
+        QFile file(saved);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/NetworkConnectionState.h"
+#include "platform/qt/NetworkContactWatch.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -88,6 +89,7 @@ protected:
                         tray,     downloader,  headerRequests, tokens };
     AppState state;
     StatusLine status { connection, messages };
+    NetworkContactWatch serviceContact { network, status };
     ErrorTrap trap { state.lastError, status };
     CountingErrorWindow errorWindow;
     AccountStore accounts { settings, credentials, messages, trap };

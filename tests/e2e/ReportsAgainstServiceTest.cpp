@@ -2,7 +2,9 @@
 #include "app/ui/ProgramWindows.h"
 #include "platform/qt/WebEngineBrowser.h"
 
+#include <QAction>
 #include <QJsonObject>
+#include <QLabel>
 #include <memory>
 
 namespace {
@@ -109,6 +111,37 @@ TEST_F(ReportsAgainstService, AStoppedServiceLeadsToTheOfflinePage)
         [&] { return browser->LocationURL().endsWith(QStringLiteral("/local/offline.html")); },
         30000))
         << qPrintable(browser->LocationURL());
+    EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
+}
+
+// "Search For New Reports" with the service gone says it could not be reached, without an alert,
+// and the connection line reads offline from then on.
+TEST_F(ReportsAgainstService, SearchingWithTheServiceStoppedSaysItCouldNotBeReached)
+{
+    start(QStringLiteral("orvane-demo"));
+    ASSERT_TRUE(pump.waitUntil([&] { return firstReport(tree("TViewRecent")) != nullptr; }, 30000));
+    auto *strip = windows->mainWindow().findChild<QLabel *>(QStringLiteral("lblStatus"));
+    auto *connectionLine = windows->mainWindow().findChild<QLabel *>(QStringLiteral("lblStatus2"));
+    // The line reads online only where this machine has a connection.
+    if (connection.isConnected()) {
+        EXPECT_EQ(connectionLine->text(), QStringLiteral("Maravel Connection: Online"));
+    }
+    m_service->stop();
+    messages.shown.clear();
+
+    QAction *search = nullptr;
+    for (QAction *action : windows->mainWindow().findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Search For New Reports"))
+            search = action;
+    }
+    ASSERT_NE(search, nullptr);
+    search->trigger();
+
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_TRUE(messages.shown[1].text.startsWith(
+        QStringLiteral("Orvane could not reach the Maravel service.")));
+    EXPECT_EQ(strip->text(), QStringLiteral("Maravel Service Unreachable..."));
+    EXPECT_EQ(connectionLine->text(), QStringLiteral("Maravel Connection: Offline"));
     EXPECT_EQ(errorWindow.opened, 0) << qPrintable(state.lastError.LastErrorRoutine);
 }
 

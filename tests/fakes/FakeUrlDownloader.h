@@ -9,7 +9,7 @@
 #include <functional>
 
 // Downloads into the in-memory files from a table of what each address serves. An address that
-// is not in the table fails, leaving the file as it was.
+// is not in the table fails as `failures` says, leaving the file as it was.
 class FakeUrlDownloader : public UrlDownloader
 {
 public:
@@ -18,24 +18,21 @@ public:
     {
     }
 
-    bool download(const QString &address, const QString &localFile) override
+    Result fetch(const QString &address, const QString &localFile) override
     {
         calls.append({ address, localFile });
         if (duringDownload)
             duringDownload();
         if (!served.contains(address))
-            return false;
-        return m_files.write(localFile, served.value(address));
-    }
-    bool downloadStamped(const QString &address, const QString &localFile,
-                         QString &lastModified) override
-    {
-        const bool replaced = download(address, localFile);
-        lastModified = replaced ? stamps.value(address) : QString();
-        return replaced;
+            return { failures.value(address, Outcome::Refused), QString() };
+        if (!m_files.write(localFile, served.value(address)))
+            return { Outcome::NotWritten, QString() };
+        return { Outcome::Replaced, stamps.value(address) };
     }
 
     QMap<QString, QByteArray> served;
+    // How an address that is not served fails; refused when not named here.
+    QMap<QString, Outcome> failures;
     // The Last-Modified value each served address answers with.
     QMap<QString, QString> stamps;
     // Address and local file of each call.

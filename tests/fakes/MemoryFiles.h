@@ -48,6 +48,13 @@ public:
         return names;
     }
     bool remove(const QString &path) override { return files.remove(path) > 0; }
+    bool replace(const QString &source, const QString &target) override
+    {
+        if (!files.contains(source) || failWrites.contains(target))
+            return false;
+        files.insert(target, files.take(source));
+        return true;
+    }
     bool createFolder(const QString &path) override
     {
         if (files.contains(QDir::cleanPath(path)))

@@ -32,6 +32,22 @@ TEST(DiskFiles, WritesWholeFilesAndReportsWhatIsMissing)
     EXPECT_FALSE(files.exists(path));
 }
 
+TEST(DiskFiles, ReplacesATargetWithAnotherFileWhole)
+{
+    QTemporaryDir folder;
+    DiskFiles files;
+    const QString target = folder.filePath(QStringLiteral("TreeViewArchive.txt"));
+    const QString arrived = folder.filePath(QStringLiteral("TreeViewArchive.txt.new"));
+    ASSERT_TRUE(files.write(target, "earlier copy, longer than the new one"));
+    ASSERT_TRUE(files.write(arrived, "new copy"));
+
+    EXPECT_TRUE(files.replace(arrived, target));
+    EXPECT_EQ(files.read(target), QByteArray("new copy"));
+    EXPECT_FALSE(files.exists(arrived));
+    EXPECT_FALSE(files.replace(arrived, target));
+    EXPECT_EQ(files.read(target), QByteArray("new copy"));
+}
+
 TEST(DiskFiles, ReadsARegularFileUpToTheLimitWhole)
 {
     QTemporaryDir folder;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  } }),
     [](const ::testing::TestParamInfo<InTheWay> &info) { return info.param.name; });
 
-TEST(LockFileInstance, AFolderThatCannotBeTakenOverDoesNotStopTheProgram)
+TEST(LockFileInstance, AFolderThatCannotBeTakenOverLeavesTheGuardToASecondLock)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("orvane.lock"));
@@ -126,6 +126,25 @@ TEST(LockFileInstance, AFolderThatCannotBeTakenOverDoesNotStopTheProgram)
     LockFileInstance first(path);
     EXPECT_FALSE(first.anotherInstanceRunning());
     EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/kept")));
+    LockFileInstance second(path);
+    EXPECT_TRUE(second.anotherInstanceRunning());
+
+    // Cleared while the first instance runs: the next start claims the first lock and still
+    // finds the first instance by the second.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    LockFileInstance third(path);
+    EXPECT_TRUE(third.anotherInstanceRunning());
+}
+
+TEST(LockFileInstance, WithBothLocksBlockedTheProgramStillStarts)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orvane.lock"));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/kept")));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".2/kept")));
+
+    LockFileInstance first(path);
+    EXPECT_FALSE(first.anotherInstanceRunning());
 }
 
 #ifdef Q_OS_UNIX

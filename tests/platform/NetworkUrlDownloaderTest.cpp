@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Framing = LocalHttpServer::Framing;
+using Outcome = UrlDownloader::Outcome;
 
 const QByteArray earlierCatalogue = "2026-Dec-12|Daily Outlook|outlook.html\r\n";
 const QByteArray newCatalogue = "2026-Dec-13|Daily Outlook|outlook.html\r\n"
@@ -93,9 +94,13 @@ TEST_F(UrlDownload, ACompleteAnswerReplacesTheFileWhole)
 {
     writeFile(m_target, earlierCatalogue + "and a longer tail than the new copy has\r\n");
     m_server.answer("/monitor/TreeViewLast7Days.txt",
-                    LocalHttpServer::page(200, "OK", newCatalogue));
+                    LocalHttpServer::page(200, "OK", newCatalogue,
+                                          "Last-Modified: Sun, 13 Dec 2026 06:00:00 GMT\r\n"));
 
-    EXPECT_TRUE(m_downloader.download(m_server.url("/monitor/TreeViewLast7Days.txt"), m_target));
+    const UrlDownloader::Result result
+        = m_downloader.fetch(m_server.url("/monitor/TreeViewLast7Days.txt"), m_target);
+    EXPECT_EQ(result.outcome, Outcome::Replaced);
+    EXPECT_EQ(result.lastModified, QStringLiteral("Sun, 13 Dec 2026 06:00:00 GMT"));
     EXPECT_EQ(readFile(m_target), newCatalogue);
     EXPECT_EQ(folderEntries(), QStringList { "TreeViewLast7Days.txt" });
 
@@ -103,6 +108,17 @@ TEST_F(UrlDownload, ACompleteAnswerReplacesTheFileWhole)
     const QString missing = m_folder.path() + QStringLiteral("\\TreeViewArchive.txt");
     EXPECT_TRUE(m_downloader.download(m_server.url("/monitor/TreeViewLast7Days.txt"), missing));
     EXPECT_EQ(readFile(m_folder.filePath("TreeViewArchive.txt")), newCatalogue);
+}
+
+TEST_F(UrlDownload, AFileThatCannotBeWrittenIsToldApart)
+{
+    m_server.answer("/monitor/TreeViewLast7Days.txt",
+                    LocalHttpServer::page(200, "OK", newCatalogue));
+    EXPECT_EQ(m_downloader
+                  .fetch(m_server.url("/monitor/TreeViewLast7Days.txt"),
+                         m_folder.filePath(QStringLiteral("no such folder/a.txt")))
+                  .outcome,
+              Outcome::NotWritten);
 }
 
 TEST_F(UrlDownload, TimersKeepFiringWhileItWaits)
@@ -168,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FailedTransfer
 {
     const char *name;
+    UrlDownloader::Outcome outcome;
     LocalHttpServer::Answer answer;
     bool refused = false;
     // Short for a server that goes quiet, so that the transfer ends soon.
@@ -202,7 +219,9 @@ TEST_P(UrlDownloadFailure, LeavesTheEarlierFileAsItWasOrNoFile)
     writeFile(m_target, earlierCatalogue);
     NetworkUrlDownloader downloader(m_network, transfer.sizeLimit, transfer.silenceLimit);
 
-    EXPECT_FALSE(downloader.download(address, m_target));
+    const UrlDownloader::Result result = downloader.fetch(address, m_target);
+    EXPECT_EQ(result.outcome, transfer.outcome);
+    EXPECT_TRUE(result.lastModified.isEmpty());
     EXPECT_EQ(readFile(m_target), earlierCatalogue);
 
     const QString missing = m_folder.filePath(QStringLiteral("TreeViewArchive.txt"));
@@ -214,46 +233,54 @@ TEST_P(UrlDownloadFailure, LeavesTheEarlierFileAsItWasOrNoFile)
 INSTANTIATE_TEST_SUITE_P(
     Transfers, UrlDownloadFailure,
     ::testing::Values(
-        FailedTransfer { "NotFound",
+        FailedTransfer { "NotFound", Outcome::Refused,
                          LocalHttpServer::page(404, "Not Found", "<html>No such file</html>") },
-        FailedTransfer { "ServerError",
+        FailedTransfer { "ServerError", Outcome::Refused,
                          LocalHttpServer::page(500, "Internal Server Error", "<html>Oops</html>") },
-        FailedTransfer { "Refused", {}, true }, FailedTransfer { "CutMidBody", cut(false) },
-        FailedTransfer { "SilentMidBody", cut(true), false, 300ms },
-        FailedTransfer { "ResetMidBody",
+        FailedTransfer { "Refused", Outcome::Unreachable, {}, true },
+        FailedTransfer { "CutMidBody", Outcome::Incomplete, cut(false) },
+        FailedTransfer { "SilentMidBody", Outcome::Incomplete, cut(true), false, 300ms },
+        FailedTransfer { "SilentBeforeAnswering", Outcome::Unreachable,
+                         [] {
+                             LocalHttpServer::Answer answer;
+                             answer.silent = true;
+                             return answer;
+                         }(),
+                         false, 300ms },
+        FailedTransfer { "ResetMidBody", Outcome::Incomplete,
                          cutHalfway(served(archiveCatalogue(), Framing::Length), true) },
-        FailedTransfer { "CompressedCutMidBody",
+        FailedTransfer { "CompressedCutMidBody", Outcome::Incomplete,
                          cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()),
                                            Framing::Length, gzipped)) },
-        FailedTransfer { "CompressedChunksCutMidBody",
+        FailedTransfer { "CompressedChunksCutMidBody", Outcome::Incomplete,
                          cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()),
                                            Framing::Chunked, gzipped)) },
         FailedTransfer {
-            "CompressedResetMidBody",
+            "CompressedResetMidBody", Outcome::Incomplete,
             cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()), Framing::Length, gzipped),
                        true) },
         // Without a length only the compressed stream's own end tells a whole answer.
-        FailedTransfer { "CompressedClosedMidStream",
+        FailedTransfer { "CompressedClosedMidStream", Outcome::Incomplete,
                          cutHalfway(served(LocalHttpServer::gzip(archiveCatalogue()),
                                            Framing::Close, gzipped)) },
-        FailedTransfer { "CompressedStreamShortOfItsEnd",
+        FailedTransfer { "CompressedStreamShortOfItsEnd", Outcome::Incomplete,
                          served(LocalHttpServer::gzip(archiveCatalogue()).chopped(100),
                                 Framing::Length, gzipped) },
-        FailedTransfer { "NotCompressedAsItSays",
+        FailedTransfer { "NotCompressedAsItSays", Outcome::Incomplete,
                          served(archiveCatalogue(), Framing::Length, gzipped) },
         FailedTransfer {
-            "AnEncodingNotAskedFor",
+            "AnEncodingNotAskedFor", Outcome::Incomplete,
             served(archiveCatalogue(), Framing::Length, "Content-Encoding: compress\r\n") },
-        FailedTransfer { "LongerThanTheLimit", served(archiveCatalogue(), Framing::Length), false,
-                         30s, 64 * 1024 },
-        FailedTransfer { "Endless",
+        FailedTransfer { "LongerThanTheLimit", Outcome::TooLarge,
+                         served(archiveCatalogue(), Framing::Length), false, 30s, 64 * 1024 },
+        FailedTransfer { "Endless", Outcome::TooLarge,
                          [] {
                              LocalHttpServer::Answer answer = served({}, Framing::Close);
                              answer.filler = qint64(1) << 40;
                              return answer;
                          }(),
                          false, 30s, 1024 * 1024 },
-        FailedTransfer { "CompressedPastTheLimit",
+        FailedTransfer { "CompressedPastTheLimit", Outcome::TooLarge,
                          served(LocalHttpServer::gzip(QByteArray(8 * 1024 * 1024, '0')),
                                 Framing::Length, gzipped),
                          false, 30s, 1024 * 1024 }),

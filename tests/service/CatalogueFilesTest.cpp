@@ -132,11 +132,13 @@ TEST_F(CatalogueFiles, AnnouncementAndVersionFilesAreServedWithTheirDates)
     const QStringList version = QString::fromStdString(bodyOf(get("/monitor/version.txt")))
                                     .trimmed()
                                     .split(QStringLiteral("||"));
-    ASSERT_EQ(version.size(), 3);
+    ASSERT_EQ(version.size(), 4);
     EXPECT_EQ(version[0], QStringLiteral("1.10.1001"));
     EXPECT_EQ(version[1],
               QString::fromStdString(baseUrl()) + QStringLiteral("/download/OrvaneUpdate.exe"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(version[2]).hasMatch());
+    // The offer's signature: 64 bytes in base64.
+    EXPECT_EQ(QByteArray::fromBase64(version[3].toLatin1()).size(), 64);
 }
 
 TEST_F(CatalogueFiles, DataFolderFilesReplaceTheGeneratedOnes)

@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Row { StatusKeyword::UninstallOld, "Initiating Uninstall...", Lilac, -1 },
                       Row { StatusKeyword::Error, "Unexpected Error...", Alarm, -1 },
                       Row { StatusKeyword::LoadingArticle, "Retrieving Article...", Unset, -1 },
-                      Row { StatusKeyword::Idle, "Orvane Ready...", White, 0 }));
+                      Row { StatusKeyword::Idle, "Orvane Ready...", White, 0 },
+                      Row { StatusKeyword::ServiceUnreachable, "Maravel Service Unreachable...",
+                            Alarm, 0 },
+                      Row { StatusKeyword::CheckFailed, "Report Check Failed...", Alarm, 0 }));
 
 TEST(DisplayStatus, LoadingArticleKeepsTheColourBeforeIt)
 {
@@ -116,6 +119,34 @@ TEST(DisplayStatus, WarnsOncePerOfflinePeriod)
     status.DisplayStatus(StatusKeyword::Idle);
     status.DisplayStatus(StatusKeyword::Idle);
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+// The connection line reads offline from a request that did not reach the service until one
+// that does; the not-connected message stays the system connection's alone.
+TEST(DisplayStatus, TheConnectionLineFollowsTheLastContactWithTheService)
+{
+    FakeConnectionState connection;
+    FakeMessageBox messages;
+    RecordingStatusView view;
+    StatusLine status(connection, messages);
+    status.attachView(&view);
+    status.DisplayStatus(StatusKeyword::Idle);
+
+    status.serviceReached(false);
+    EXPECT_EQ(view.connection, QStringLiteral("Maravel Connection: Offline"));
+    EXPECT_EQ(view.connectionColour, Alarm);
+    for (const StatusKeyword keyword : { StatusKeyword::Recent, StatusKeyword::Idle }) {
+        status.DisplayStatus(keyword);
+        EXPECT_EQ(view.connection, QStringLiteral("Maravel Connection: Offline"));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(status.CheckOnline());
+
+    status.serviceReached(true);
+    EXPECT_EQ(view.connection, QStringLiteral("Maravel Connection: Online"));
+    EXPECT_EQ(view.connectionColour, (Rgb { 0x00, 0xFF, 0x10 }));
+    status.DisplayStatus(StatusKeyword::Idle);
+    EXPECT_EQ(view.connection, QStringLiteral("Maravel Connection: Online"));
 }
 
 } // namespace

@@ -19,6 +19,9 @@ const QString archiveAddress = service + QStringLiteral("/monitor/TreeViewArchiv
 const QString recentCopy = folder + QStringLiteral("/TreeViewLast7Days.txt");
 const QString archiveCopy = folder + QStringLiteral("/TreeViewArchive.txt");
 const QString stampFile = folder + QStringLiteral("/Time.dmf");
+// Where each catalogue arrives before both take the local copies' places.
+const QString recentArrival = recentCopy + QStringLiteral(".new");
+const QString archiveArrival = archiveCopy + QStringLiteral(".new");
 const QString oldStamp = QStringLiteral("Sun, 13 Dec 2026 08:00:00 GMT");
 const QString newStamp = QStringLiteral("Sun, 13 Dec 2026 09:29:00 GMT");
 
@@ -81,29 +84,41 @@ struct CheckFixture : TreesFixture
                            fake.messages,
                            alert,
                            sound,
+                           status,
                            trap };
 };
 
-TEST(NewReportPolling, ADelayOfSixtySecondsGivesACheckEveryNinetySeconds)
+// A check is due `DelayTime` after the previous one ended; the probe's wait takes ten seconds,
+// and ticks come every thirty.
+struct Cadence
 {
-    CheckFixture f;
-    const QDateTime start = f.fake.clock.current;
-    f.state.preferences.NextCheckTime = nextCheckTime(start, 60);
-    f.serverStamp(oldStamp, 10);
-
+    int delayTime;
     QList<qint64> checksAt;
-    for (int tick = 0; tick < 10; ++tick) {
-        const std::size_t before = f.requests.created;
-        const QDateTime tickTime = f.fake.clock.current.addSecs(30);
-        f.tickAfter(30);
-        if (f.requests.created != before)
-            checksAt << start.secsTo(tickTime);
-        // The next tick comes 30 seconds after this one, whatever the check took.
-        f.fake.clock.current = tickTime;
+};
+
+TEST(NewReportPolling, ChecksFollowTheDelayTime)
+{
+    for (const Cadence &c : { Cadence { 60, { 60, 150, 240 } }, Cadence { 300, { 300, 630, 960 } },
+                              Cadence { 3600, { 3600, 7230, 10860 } } }) {
+        SCOPED_TRACE(c.delayTime);
+        CheckFixture f;
+        f.state.preferences.DelayTime = c.delayTime;
+        const QDateTime start = f.fake.clock.current;
+        f.state.preferences.NextCheckTime = nextCheckTime(start, c.delayTime);
+        f.serverStamp(oldStamp, 10);
+
+        QList<qint64> checksAt;
+        for (qint64 tickAt = 30; tickAt <= c.checksAt.last() + 60; tickAt += 30) {
+            const std::size_t before = f.requests.created;
+            f.fake.clock.current = start.addSecs(tickAt);
+            f.check.Timer1_Timer();
+            if (f.requests.created != before)
+                checksAt << tickAt;
+        }
+        EXPECT_EQ(checksAt, c.checksAt);
+        EXPECT_EQ(f.alert.shown, 0);
+        EXPECT_EQ(f.downloader.calls.size(), 0);
     }
-    EXPECT_EQ(checksAt, QList<qint64>({ 60, 150, 240 }));
-    EXPECT_EQ(f.alert.shown, 0);
-    EXPECT_EQ(f.downloader.calls.size(), 0);
 }
 
 TEST(NewReportPolling, ClockSetBackPostponesTheCheckUntilItIsDueAgain)
@@ -151,8 +166,12 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
         EXPECT_EQ(f.requests.exchanges[0].openedAddress.section(QLatin1Char('?'), 0, 0),
                   recentAddress);
         ASSERT_EQ(f.downloader.calls.size(), 2);
-        EXPECT_EQ(f.downloader.calls[0], qMakePair(recentAddress, recentCopy));
-        EXPECT_EQ(f.downloader.calls[1], qMakePair(archiveAddress, archiveCopy));
+        EXPECT_EQ(f.downloader.calls[0], qMakePair(recentAddress, recentArrival));
+        EXPECT_EQ(f.downloader.calls[1], qMakePair(archiveAddress, archiveArrival));
+        EXPECT_EQ(f.fake.files.files.value(recentCopy), exampleRecentFile);
+        EXPECT_EQ(f.fake.files.files.value(archiveCopy), exampleArchiveFile);
+        EXPECT_FALSE(f.fake.files.exists(recentArrival));
+        EXPECT_FALSE(f.fake.files.exists(archiveArrival));
         EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
         EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
         EXPECT_EQ(f.alert.shown, c.popup ? 1 : 0);
@@ -179,28 +198,79 @@ TEST(NewReportPolling, SameStampOrNoAnswerChangesNothing)
     }
 }
 
-TEST(NewReportPolling, AFailedDownloadKeepsTheOldFilesAndIsRetriedNextPeriod)
+// One catalogue that does not come down whole changes neither.
+struct FailedCatalogue
+{
+    const char *name;
+    QString address;
+    UrlDownloader::Outcome outcome;
+    const char *status;
+    // Reported once, however many checks meet it.
+    int errorsReported;
+};
+
+TEST(NewReportPolling, AFailedDownloadChangesNeitherCatalogueAndIsRetriedNextPeriod)
+{
+    using Outcome = UrlDownloader::Outcome;
+    const FailedCatalogue cases[] = {
+        { "ArchiveNotFound", archiveAddress, Outcome::Refused, "Report Check Failed...", 0 },
+        { "ArchiveCutShort", archiveAddress, Outcome::Incomplete, "Report Check Failed...", 0 },
+        { "ArchiveTooLarge", archiveAddress, Outcome::TooLarge, "Report Check Failed...", 1 },
+        { "RecentUnreachable", recentAddress, Outcome::Unreachable,
+          "Maravel Service Unreachable...", 0 },
+    };
+    for (const FailedCatalogue &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckFixture f;
+        f.downloader.served.remove(c.address);
+        f.downloader.failures.insert(c.address, c.outcome);
+        f.serverStamp(newStamp, 3);
+        f.check.Timer1_Timer();
+        f.tickAfter(90);
+
+        EXPECT_EQ(f.requests.created, 2u);
+        EXPECT_EQ(f.fake.files.files.value(recentCopy), oldRecent);
+        EXPECT_EQ(f.fake.files.files.value(archiveCopy), oldArchive);
+        EXPECT_FALSE(f.fake.files.exists(recentArrival));
+        EXPECT_FALSE(f.fake.files.exists(archiveArrival));
+        EXPECT_TRUE(f.recent.forest.empty());
+        EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+        EXPECT_EQ(f.alert.shown, 0);
+        EXPECT_TRUE(f.sound.played.isEmpty());
+        EXPECT_EQ(f.statusView.text, QLatin1String(c.status));
+        EXPECT_EQ(f.errorWindow.opened, c.errorsReported);
+        if (c.errorsReported > 0) {
+            EXPECT_EQ(f.state.lastError.LastErrorRoutine,
+                      QStringLiteral("CheckTimeStamp_URL DOWNLOAD"));
+        }
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+
+        // The service serves again: the next check, one period later, applies the change.
+        f.downloader.served.insert(recentAddress, exampleRecentFile);
+        f.downloader.served.insert(archiveAddress, exampleArchiveFile);
+        f.tickAfter(90);
+        EXPECT_EQ(f.requests.created, 3u);
+        EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
+        EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+        EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
+        EXPECT_EQ(f.alert.shown, 1);
+        EXPECT_EQ(f.statusView.text, QStringLiteral("Orvane Ready..."));
+    }
+}
+
+TEST(NewReportPolling, ACatalogueThatCannotTakeItsPlaceLeavesTheStampForTheNextCheck)
 {
     CheckFixture f;
-    f.downloader.served.remove(archiveAddress);
-    f.serverStamp(newStamp, 2);
-    f.check.Timer1_Timer();
+    f.fake.files.failWrites.insert(archiveCopy);
+    f.serverStamp(newStamp);
+    f.check.CheckTimeStamp();
 
     EXPECT_EQ(f.fake.files.files.value(archiveCopy), oldArchive);
+    EXPECT_FALSE(f.fake.files.exists(archiveArrival));
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckTimeStamp_URL DOWNLOAD"));
+    EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
     EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
     EXPECT_EQ(f.alert.shown, 0);
-    EXPECT_TRUE(f.sound.played.isEmpty());
-    EXPECT_FALSE(f.state.flags.CatalogueBusy);
-
-    // The service answers again: the next check, one period later, applies the change.
-    f.downloader.served.insert(archiveAddress, exampleArchiveFile);
-    f.tickAfter(30);
-    EXPECT_EQ(f.requests.created, 1u);
-    f.tickAfter(60);
-    EXPECT_EQ(f.requests.created, 2u);
-    EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
-    EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
-    EXPECT_EQ(f.alert.shown, 1);
 }
 
 TEST(NewReportPolling, DeletedStampFileIsRecreatedAndCountsAsAChange)
@@ -258,13 +328,19 @@ TEST(NewReportPolling, OneCheckAtATime)
     EXPECT_EQ(f.alert.shown, 1);
 }
 
-TEST(NewReportPolling, BusyCatalogueSkipsTheTick)
+TEST(NewReportPolling, ABusyCatalogueOrTheProgramsEndSkipsTheTick)
 {
-    CheckFixture f;
-    f.state.flags.CatalogueBusy = true;
-    f.check.Timer1_Timer();
-    EXPECT_EQ(f.requests.created, 0u);
-    EXPECT_TRUE(f.state.preferences.NextCheckTime.isEmpty());
+    for (const bool ending : { false, true }) {
+        SCOPED_TRACE(ending ? "ending" : "busy");
+        CheckFixture f;
+        f.serverStamp(newStamp);
+        f.state.flags.CatalogueBusy = !ending;
+        f.state.flags.ProgramEnding = ending;
+        f.check.Timer1_Timer();
+        EXPECT_EQ(f.requests.created, 0u);
+        EXPECT_TRUE(f.downloader.calls.isEmpty());
+        EXPECT_TRUE(f.state.preferences.NextCheckTime.isEmpty());
+    }
 }
 
 TEST(ManualRefresh, RecentAlwaysAlertsAndRecordsTheFetchedFilesStamp)
@@ -291,15 +367,57 @@ TEST(ManualRefresh, RecentAlwaysAlertsAndRecordsTheFetchedFilesStamp)
     EXPECT_EQ(f.alert.shown, 1);
 }
 
-TEST(ManualRefresh, NothingNewOrUnreachableStillAlertsAndKeepsTheStamp)
+// A refresh that brought nothing says why, in the status line and in a message, and does not
+// alert.
+struct FailedRefresh
 {
-    CheckFixture f;
-    f.downloader.served.clear();
-    f.check.RefreshCatalogue(1);
-    EXPECT_EQ(f.alert.shown, 1);
-    EXPECT_EQ(f.sound.played.size(), 1);
-    EXPECT_EQ(f.fake.files.files.value(recentCopy), oldRecent);
-    EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+    const char *name;
+    int which;
+    UrlDownloader::Outcome outcome;
+    const char *status;
+    // The message's start; none when the failure goes to the error trap instead.
+    const char *message;
+};
+
+TEST(ManualRefresh, AFailedRefreshSaysWhyAndDoesNotAlert)
+{
+    using Outcome = UrlDownloader::Outcome;
+    const FailedRefresh cases[] = {
+        { "RecentUnreachable", 1, Outcome::Unreachable, "Maravel Service Unreachable...",
+          "Orvane could not reach the Maravel service." },
+        { "RecentNotFound", 1, Outcome::Refused, "Report Check Failed...",
+          "Orvane could not fetch the reports list" },
+        { "ArchiveUnreachable", 2, Outcome::Unreachable, "Maravel Service Unreachable...",
+          "Orvane could not reach the Maravel service." },
+        { "ArchiveTooLarge", 2, Outcome::TooLarge, "Report Check Failed...", nullptr },
+    };
+    for (const FailedRefresh &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckFixture f;
+        f.downloader.served.clear();
+        f.downloader.failures.insert(c.which == 1 ? recentAddress : archiveAddress, c.outcome);
+        f.check.RefreshCatalogue(c.which);
+
+        EXPECT_EQ(f.alert.shown, 0);
+        EXPECT_TRUE(f.sound.played.isEmpty());
+        EXPECT_EQ(f.statusView.text, QLatin1String(c.status));
+        EXPECT_EQ(f.fake.files.files.value(recentCopy), oldRecent);
+        EXPECT_EQ(f.fake.files.files.value(archiveCopy), oldArchive);
+        EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+        if (c.message) {
+            ASSERT_EQ(f.fake.messages.shown.size(), 1);
+            EXPECT_TRUE(f.fake.messages.shown[0].text.startsWith(QLatin1String(c.message)));
+            EXPECT_EQ(f.fake.messages.shown[0].title,
+                      c.which == 1 ? QStringLiteral("Search: Recent Reports.")
+                                   : QStringLiteral("Refresh Archives."));
+            EXPECT_EQ(f.errorWindow.opened, 0);
+        } else {
+            EXPECT_TRUE(f.fake.messages.shown.isEmpty());
+            EXPECT_EQ(f.errorWindow.opened, 1);
+            EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("RefreshCatalogue"));
+        }
+    }
 }
 
 TEST(ManualRefresh, ArchivesLeaveTheStampFileAlone)

@@ -23,6 +23,8 @@ public:
     // The content that the next part of the body carries; nothing once the body has failed.
     QByteArray decode(const QByteArray &body);
     bool failed() const { return m_failed; }
+    // Whether it failed for passing the size limit.
+    bool tooLarge() const { return m_decoded > m_sizeLimit; }
     // Whether the body so far is whole: nothing failed and a compressed stream has ended.
     bool complete() const;
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -82,6 +83,15 @@ QStringList DiskFiles::fileNames(const QString &folder) const
 bool DiskFiles::remove(const QString &path)
 {
     return QFile::remove(path);
+}
+
+// The system's rename replaces an existing target in one step, which QFile::rename refuses to do.
+bool DiskFiles::replace(const QString &source, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile(source).filesystemFileName(),
+                            QFile(target).filesystemFileName(), error);
+    return !error;
 }
 
 bool DiskFiles::createFolder(const QString &path)

@@ -14,5 +14,6 @@ public:
     bool writePrivate(const QString &path, const QByteArray &content) override;
     QStringList fileNames(const QString &folder) const override;
     bool remove(const QString &path) override;
+    bool replace(const QString &source, const QString &target) override;
     bool createFolder(const QString &path) override;
 };

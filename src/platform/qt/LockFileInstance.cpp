@@ -7,41 +7,50 @@
 
 LockFileInstance::LockFileInstance(const QString &lockFilePath)
     : m_path(lockFilePath)
-    , m_lock(lockFilePath)
+    , m_secondPath(lockFilePath + QStringLiteral(".2"))
+    , m_lock(m_path)
+    , m_secondLock(m_secondPath)
 {
     // A lock's age says nothing about its holder; an instance may run for weeks. The lock is
     // stale only when the process it names has ended or runs another program.
     m_lock.setStaleLockTime(0);
+    m_secondLock.setStaleLockTime(0);
 }
 
+// Both locks are claimed, so that an instance started while something blocked the first lock
+// and one started after it was cleared still see each other.
 bool LockFileInstance::anotherInstanceRunning()
 {
-    if (claim())
-        return false;
-    // A lock file that cannot be made at all must not keep the program from starting.
-    if (m_lock.error() != QLockFile::LockFailedError)
-        return false;
-    if (heldByAnotherInstance())
+    if (claim(m_lock, m_path) == Claim::HeldByAnother)
         return true;
-    if (!m_lock.removeStaleLockFile())
-        QDir().rmdir(m_path);
-    // Another instance starting at the same moment may have claimed it meanwhile.
-    return !claim() && heldByAnotherInstance();
+    return claim(m_secondLock, m_secondPath) == Claim::HeldByAnother;
 }
 
-bool LockFileInstance::claim()
+LockFileInstance::Claim LockFileInstance::claim(QLockFile &lock, const QString &path)
 {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    if (lock.isLocked() || lock.tryLock(0))
+        return Claim::Held;
+    // A lock file that cannot be made at all is no sign of another instance.
+    if (lock.error() != QLockFile::LockFailedError)
+        return Claim::Unusable;
+    if (heldByAnotherInstance(lock))
+        return Claim::HeldByAnother;
+    if (!lock.removeStaleLockFile())
+        QDir().rmdir(path);
+    // Another instance starting at the same moment may have claimed it meanwhile.
+    if (lock.tryLock(0))
+        return Claim::Held;
+    return heldByAnotherInstance(lock) ? Claim::HeldByAnother : Claim::Unusable;
 }
 
 // The lock file names this program on this machine. The lock itself has found the process it
 // names alive and running the program it names, or it would have taken the lock over.
-bool LockFileInstance::heldByAnotherInstance() const
+bool LockFileInstance::heldByAnotherInstance(const QLockFile &lock)
 {
     qint64 pid = 0;
     QString host;
     QString program;
-    return m_lock.error() == QLockFile::LockFailedError && m_lock.getLockInfo(&pid, &host, &program)
+    return lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&pid, &host, &program)
         && (host.isEmpty() || host == QSysInfo::machineHostName())
         && QFileInfo(program).fileName()
         == QFileInfo(QCoreApplication::applicationFilePath()).fileName();

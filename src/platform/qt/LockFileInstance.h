@@ -7,7 +7,9 @@
 // One running instance per user: a lock file in the user's runtime folder. Only a lock that
 // names a live process of this program on this machine means another instance; anything else in
 // the lock's place (a lock left by a crash, another program's, a garbage file, an empty folder)
-// is taken over, and what cannot be taken over does not keep the program from starting.
+// is taken over. What cannot be taken over, such as a folder with files in it, leaves the guard
+// to a second lock beside the first, which every instance also claims; only when neither lock can
+// be made does the program start unguarded.
 class LockFileInstance : public InstanceLock
 {
 public:
@@ -16,9 +18,13 @@ public:
     bool anotherInstanceRunning() override;
 
 private:
-    bool claim();
-    bool heldByAnotherInstance() const;
+    enum class Claim { Held, HeldByAnother, Unusable };
+
+    static Claim claim(QLockFile &lock, const QString &path);
+    static bool heldByAnotherInstance(const QLockFile &lock);
 
     QString m_path;
+    QString m_secondPath;
     QLockFile m_lock;
+    QLockFile m_secondLock;
 };

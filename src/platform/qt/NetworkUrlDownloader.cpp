@@ -36,19 +36,11 @@ NetworkUrlDownloader::NetworkUrlDownloader(QNetworkAccessManager &network, qint6
 {
 }
 
-bool NetworkUrlDownloader::download(const QString &address, const QString &localFile)
+UrlDownloader::Result NetworkUrlDownloader::fetch(const QString &address, const QString &localFile)
 {
-    QString lastModified;
-    return downloadStamped(address, localFile, lastModified);
-}
-
-bool NetworkUrlDownloader::downloadStamped(const QString &address, const QString &localFile,
-                                           QString &lastModified)
-{
-    lastModified.clear();
     QSaveFile file(QString(localFile).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return { Outcome::NotWritten, QString() };
 
     QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
     request.setTransferTimeout(int(m_silenceLimit.count()));
@@ -81,21 +73,33 @@ bool NetworkUrlDownloader::downloadStamped(const QString &address, const QString
 
     // The manager went away during the wait, taking the reply with it.
     if (!reply)
-        return false;
+        return { Outcome::Incomplete, QString() };
     // The loop also ends when the program quits; a transfer cut off there is not complete.
     if (reply->isRunning())
         reply->abort();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool complete = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (complete) {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    Outcome outcome = Outcome::Replaced;
+    if (!status.isValid())
+        outcome = Outcome::Unreachable;
+    else if (status.toInt() < 200 || status.toInt() >= 300)
+        outcome = Outcome::Refused;
+    else if (reply->error() == QNetworkReply::NoError)
         store();
-        complete = cameWhole(*reply, bodyBytes, *decoder);
+    if (outcome == Outcome::Replaced) {
+        if (decoder && decoder->tooLarge())
+            outcome = Outcome::TooLarge;
+        else if (reply->error() != QNetworkReply::NoError
+                 || !cameWhole(*reply, bodyBytes, *decoder))
+            outcome = Outcome::Incomplete;
+        else if (!written)
+            outcome = Outcome::NotWritten;
     }
     const QString stamp = QString::fromLatin1(reply->rawHeader("Last-Modified"));
     delete reply.data();
     // Without a commit the temporary file is removed and the target stays as it was.
-    if (!complete || !written || !file.commit())
-        return false;
-    lastModified = stamp;
-    return true;
+    if (outcome != Outcome::Replaced)
+        return { outcome, QString() };
+    if (!file.commit())
+        return { Outcome::NotWritten, QString() };
+    return { Outcome::Replaced, stamp };
 }

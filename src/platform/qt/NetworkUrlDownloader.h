@@ -20,9 +20,7 @@ public:
                                   std::chrono::milliseconds silenceLimit = std::chrono::seconds(30),
                                   std::chrono::milliseconds wholeLimit = std::chrono::minutes(10));
 
-    bool download(const QString &address, const QString &localFile) override;
-    bool downloadStamped(const QString &address, const QString &localFile,
-                         QString &lastModified) override;
+    Result fetch(const QString &address, const QString &localFile) override;
 
 private:
     QNetworkAccessManager &m_network;

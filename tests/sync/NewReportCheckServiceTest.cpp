@@ -1,0 +1,119 @@
+#include "../catalogue/MemoryTreeSink.h"
+#include "../service/ServiceFixture.h"
+#include "FakeSoundPlayer.h"
+#include "QuickPump.h"
+#include "ShellFixture.h"
+#include "catalogue/CatalogueTrees.h"
+#include "platform/qt/DiskFiles.h"
+#include "platform/qt/NetworkHeaderRequestFactory.h"
+#include "platform/qt/NetworkUrlDownloader.h"
+#include "platform/qt/SystemClock.h"
+#include "platform/qt/SystemProxyNetwork.h"
+#include "sync/NewReportAlert.h"
+#include "sync/NewReportCheck.h"
+#include "sync/ServerTimeStamp.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class CountingAlert : public NewReportAlert
+{
+public:
+    void showMSNPopup() override { ++shown; }
+    int shown = 0;
+};
+
+// The periodic check and the manual refresh with the real files and network against a live demo
+// service whose faults the test sets.
+class NewReportCheckAgainstService : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        ASSERT_TRUE(m_appFolder.isValid());
+        shell.state.applicationFolder = m_appFolder.path();
+        shell.state.serviceBaseUrl = QString::fromStdString(baseUrl());
+        shell.state.preferences.DisplayNewReportPopUp = true;
+        shell.state.preferences.PlayNewReportSound = true;
+        check = std::make_unique<NewReportCheck>(shell.state.flags, shell.state.preferences,
+                                                 ServiceAddresses(shell.state.serviceBaseUrl),
+                                                 LocalPaths(m_appFolder.path()), files, probe,
+                                                 downloader, trees, clock, shell.fake.messages,
+                                                 alert, sound, shell.status, shell.trap);
+    }
+
+    std::optional<QByteArray> local(const char *name) const
+    {
+        return files.read(m_appFolder.filePath(QLatin1String(name)));
+    }
+
+    QTemporaryDir m_appFolder;
+    ShellFixture shell;
+    DiskFiles files;
+    QuickPump pump;
+    SystemClock clock;
+    SystemProxyNetwork network;
+    NetworkUrlDownloader downloader { network };
+    NetworkHeaderRequestFactory requests { network };
+    TimeStampProbe probe { requests, pump, clock };
+    MemoryTreeSink recent;
+    MemoryTreeSink archive;
+    CatalogueTrees trees { shell.state.reportKinds,
+                           LocalPaths(m_appFolder.path()),
+                           files,
+                           pump,
+                           shell.status,
+                           shell.trap,
+                           shell.statusView,
+                           recent,
+                           archive };
+    CountingAlert alert;
+    FakeSoundPlayer sound;
+    std::unique_ptr<NewReportCheck> check;
+};
+
+TEST_F(NewReportCheckAgainstService, AnArchiveFaultChangesNeitherCopyUntilItEnds)
+{
+    check->CheckTimeStamp();
+    ASSERT_EQ(alert.shown, 1);
+    const auto recentBefore = local("TreeViewLast7Days.txt");
+    const auto archiveBefore = local("TreeViewArchive.txt");
+    const auto stampBefore = local("Time.dmf");
+    const std::string recentTree = outline(recent.forest);
+
+    ASSERT_EQ(adminPost("/admin/publish-report")->status, 200);
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=drop")->status, 200);
+    check->CheckTimeStamp();
+    EXPECT_EQ(local("TreeViewLast7Days.txt"), recentBefore);
+    EXPECT_EQ(local("TreeViewArchive.txt"), archiveBefore);
+    EXPECT_EQ(local("Time.dmf"), stampBefore);
+    EXPECT_EQ(outline(recent.forest), recentTree);
+    EXPECT_EQ(alert.shown, 1);
+    EXPECT_EQ(shell.statusView.text, QStringLiteral("Report Check Failed..."));
+    EXPECT_EQ(QDir(m_appFolder.path()).entryList({ QStringLiteral("*.new") }), QStringList());
+
+    ASSERT_EQ(adminPost("/admin/fault?path=/monitor/TreeViewArchive.txt&mode=off")->status, 200);
+    check->CheckTimeStamp();
+    EXPECT_EQ(alert.shown, 2);
+    EXPECT_NE(local("TreeViewLast7Days.txt"), recentBefore);
+    EXPECT_NE(outline(recent.forest), recentTree);
+    EXPECT_NE(local("Time.dmf"), stampBefore);
+    EXPECT_EQ(shell.errorWindow.opened, 0);
+}
+
+TEST_F(NewReportCheckAgainstService, SearchingWithTheServiceStoppedSaysItCouldNotBeReached)
+{
+    m_service.reset();
+    check->RefreshRecent();
+
+    EXPECT_EQ(alert.shown, 0);
+    EXPECT_TRUE(sound.played.isEmpty());
+    ASSERT_EQ(shell.fake.messages.shown.size(), 2);
+    EXPECT_TRUE(shell.fake.messages.shown[1].text.startsWith(
+        QStringLiteral("Orvane could not reach the Maravel service.")));
+    EXPECT_EQ(shell.statusView.text, QStringLiteral("Maravel Service Unreachable..."));
+}
+
+} // namespace
