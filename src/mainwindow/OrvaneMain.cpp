@@ -57,6 +57,8 @@ public:
     void runResizeHandling() override { m_window.runResizeHandling(); }
     void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
     void deleteTrayIcon() override { m_window.m_tray->deleteTrayIcon(); }
+    void showTrayIcon() override { m_window.m_tray->showProgramInTray(); }
+    bool isHiddenInTray() const override { return m_window.isHidden(); }
     void endProgramAtOnce() override { m_window.endProgramAtOnce(); }
 
 private:

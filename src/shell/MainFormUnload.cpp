@@ -37,8 +37,12 @@ CloseDecision MainFormUnload::run()
                 decision = CloseDecision::EndAtOnce;
                 break;
             }
+            // The exit took the tray icon away: it comes back, and a window hidden in the tray
+            // stays there rather than being laid out anew.
             m_flags.TrayIconExit = false;
-            m_view.runResizeHandling();
+            m_view.showTrayIcon();
+            if (!m_view.isHiddenInTray())
+                m_view.runResizeHandling();
             break;
         case Action::Minimise:
             m_flags.TrayIconExit = false;

@@ -19,10 +19,13 @@ public:
     virtual void noSysIcon(bool restore) = 0;
     virtual void setWindowState(WindowState state) = 0;
     virtual bool isMinimised() const = 0;
+    // Hidden to the tray: the window is not shown at all, only the tray icon is.
+    virtual bool isHiddenInTray() const = 0;
     virtual void runResizeHandling() = 0;
     // Installs (or lifts) the smallest size the user may drag the window to.
     virtual void HookWindowProc(bool install) = 0;
     virtual void deleteTrayIcon() = 0;
+    virtual void showTrayIcon() = 0;
     // Destroys every window without its unload handling, stops every timer and ends the process.
     virtual void endProgramAtOnce() = 0;
 };

@@ -51,12 +51,15 @@ public:
         calls << QStringLiteral("HookWindowProc=%1").arg(install);
     }
     void deleteTrayIcon() override { calls << QStringLiteral("deleteTrayIcon"); }
+    void showTrayIcon() override { calls << QStringLiteral("showTrayIcon"); }
+    bool isHiddenInTray() const override { return hiddenInTray; }
     void endProgramAtOnce() override { calls << QStringLiteral("endProgramAtOnce"); }
 
     QStringList calls;
     bool timerLoadFiles = true;
     bool newVersionTimer = false;
     bool visible = false;
+    bool hiddenInTray = false;
     WindowState state = WindowState::Normal;
     std::function<void()> duringBeforeRegister;
 };

@@ -287,6 +287,49 @@ TEST(OrvaneMainTray, CloseRemovesTheIconAndTheHideAddsItBack)
     EXPECT_FALSE(off.fake.tray.shown);
 }
 
+// The tray's exit from every window state: OK ends the program, Cancel keeps it reachable, with
+// its icon back and the window where it was.
+TEST(OrvaneMainTray, ExitFromTheTrayInEveryWindowState)
+{
+    enum class Where { Visible, Minimised, HiddenInTray };
+    const struct
+    {
+        const char *name;
+        Where where;
+        int answer;
+    } cases[] = {
+        { "VisibleOk", Where::Visible, MessageBox::Ok },
+        { "VisibleCancel", Where::Visible, MessageBox::Cancel },
+        { "MinimisedOk", Where::Minimised, MessageBox::Ok },
+        { "MinimisedCancel", Where::Minimised, MessageBox::Cancel },
+        { "HiddenOk", Where::HiddenInTray, MessageBox::Ok },
+        { "HiddenCancel", Where::HiddenInTray, MessageBox::Cancel },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Minimised to the taskbar needs the tray preference off; hidden needs it on.
+        LoadedMain f(c.where != Where::Minimised);
+        if (c.where != Where::Visible)
+            f.view().setWindowState(MainFormView::WindowState::Minimised);
+        const bool visibleBefore = f.window().isVisible();
+        f.fake.messages.answers = { c.answer };
+
+        f.press("mnuQuit");
+
+        ASSERT_EQ(f.fake.messages.shown.size(), 1);
+        const bool ends = c.answer == MessageBox::Ok;
+        EXPECT_EQ(f.state.flags.ProgramEnding, ends);
+        EXPECT_EQ(f.fake.tray.shown, !ends);
+        EXPECT_FALSE(f.state.flags.TrayIconExit && !ends);
+        if (!ends) {
+            EXPECT_EQ(f.window().isVisible(), visibleBefore);
+            if (c.where != Where::HiddenInTray) {
+                EXPECT_EQ(f.window().isMinimized(), c.where == Where::Minimised);
+            }
+        }
+    }
+}
+
 TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
 {
     LoadedMain f;

@@ -68,8 +68,19 @@ TEST(MainFormUnload, ExitQuestionCancelKeepsRunning)
     EXPECT_EQ(f.requestUnload(), CloseDecision::Stay);
     EXPECT_FALSE(f.state.flags.TrayIconExit);
     EXPECT_FALSE(f.state.flags.ProgramEnding);
-    EXPECT_EQ(f.view.calls, QStringList({QStringLiteral("resize")}));
+    EXPECT_EQ(f.view.calls, QStringList({QStringLiteral("showTrayIcon"), QStringLiteral("resize")}));
     EXPECT_EQ(f.view.state, State::Maximised);
+}
+
+TEST(MainFormUnload, ExitQuestionCancelLeavesAWindowHiddenInTheTrayThereWithItsIcon)
+{
+    UnloadFixture f;
+    f.state.flags.TrayIconExit = true;
+    f.view.hiddenInTray = true;
+    f.fake.messages.answers = {MessageBox::Cancel};
+
+    EXPECT_EQ(f.requestUnload(), CloseDecision::Stay);
+    EXPECT_EQ(f.view.calls, QStringList({QStringLiteral("showTrayIcon")}));
 }
 
 } // namespace
