@@ -1,17 +1,10 @@
 #include "mainwindow/MainMenus.h"
 
-#include "catalogue/ui/TreeWidgetSink.h"
-#include "mainwindow/MainCanvas.h"
-#include "mainwindow/OrvaneMain.h"
-#include "mainwindow/PictureButton.h"
-#include "mainwindow/StatusStrip.h"
 #include "shell/ProgramCommands.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
-#include <QTreeWidget>
 
 // One row of a menu: an item, a separator (no name) or a submenu (with children).
 struct MainMenus::Item
@@ -156,75 +149,31 @@ void MainMenus::fill(QMenu *menu, const Item *items, int count)
     }
 }
 
-// Every menu item, button and tree click goes to the window when it changes the window, and
-// to the program through the window's commands otherwise.
-void MainMenus::connectTo(OrvaneMain &window)
+// The items that go to the program as they are; `commands` is read at each press.
+void MainMenus::connectCommands(ProgramCommands *const &commands)
 {
-    const MainMenus &m = *this;
-    OrvaneMain *const w = &window;
-    connect(m.User, &QAction::triggered, w, &OrvaneMain::switchUser);
-    connect(m.mnuExit, &QAction::triggered, w, &OrvaneMain::closeFromMenu);
-    connect(m.mnuCTRL, &QAction::triggered, w, &OrvaneMain::openFromTray);
-    connect(m.mnuQuit, &QAction::triggered, w, &OrvaneMain::exitFromTray);
-    connect(m.mnuUser, &QAction::triggered, w, &OrvaneMain::switchUserFromTray);
-    connect(m.CheckFreeUpgrade, &QAction::triggered, w, [w] { w->m_commands->checkFreeUpgrade(); });
-    connect(m.mnuCheckFreeUpgrade, &QAction::triggered, w, &OrvaneMain::checkFreeUpgradeFromTray);
-    connect(m.MenuMaximiseBrowser, &QAction::triggered, w, &OrvaneMain::fullScreenToggled);
-    connect(m.AlwaysOnTop, &QAction::triggered, w, &OrvaneMain::alwaysOnTopToggled);
-    connect(m.PrintMainBrowser, &QAction::triggered, w, &OrvaneMain::printMainBrowser);
-    connect(m.Options, &QAction::triggered, w,
-            [w] { w->ShowOverTopmost([w] { w->m_commands->showOptions(); }); });
-    connect(m.AboutOrvane, &QAction::triggered, w,
-            [w] { w->ShowOverTopmost([w] { w->m_commands->showAbout(); }); });
-    connect(m.OrvaneRegister, &QAction::triggered, w,
-            [w] { w->m_commands->NavigateToOrvaneRegister(); });
-    connect(m.MaravelWebsite, &QAction::triggered, w, [w] { w->m_commands->openHomePage(); });
-    connect(m.MaravelWebsite2, &QAction::triggered, w,
-            [w] { w->m_commands->openHomePageFromTray(); });
+    const auto forward = [this, &commands](QAction *action, void (ProgramCommands::*command)()) {
+        connect(action, &QAction::triggered, this,
+                [&commands, command] { (commands->*command)(); });
+    };
+    forward(CheckFreeUpgrade, &ProgramCommands::checkFreeUpgrade);
+    forward(OrvaneRegister, &ProgramCommands::NavigateToOrvaneRegister);
+    forward(MaravelWebsite, &ProgramCommands::openHomePage);
+    forward(MaravelWebsite2, &ProgramCommands::openHomePageFromTray);
+    forward(RefreshRecent, &ProgramCommands::RefreshRecent);
+    forward(RefreshArchives, &ProgramCommands::RefreshArchives);
+    forward(PDFDownloadDirectory, &ProgramCommands::PDFDownloadDirectory);
     const std::pair<QAction *, PageCommand> pages[] = {
-        { m.UsingOrvane, PageCommand::HelpTopics },
-        { m.RetrieveLostPassword, PageCommand::RetrieveLostPassword },
-        { m.EmailSupport, PageCommand::ContactCustomerService },
-        { m.EmailDevelopers, PageCommand::TechnicalSupport },
-        { m.LeaveFeedback, PageCommand::Feedback },
-        { m.PrivacyPolicy, PageCommand::PrivacyPolicy },
-        { m.Disclaimer, PageCommand::RequiredDisclaimers },
-        { m.VersionInfo, PageCommand::VersionInformation },
+        { UsingOrvane, PageCommand::HelpTopics },
+        { RetrieveLostPassword, PageCommand::RetrieveLostPassword },
+        { EmailSupport, PageCommand::ContactCustomerService },
+        { EmailDevelopers, PageCommand::TechnicalSupport },
+        { LeaveFeedback, PageCommand::Feedback },
+        { PrivacyPolicy, PageCommand::PrivacyPolicy },
+        { Disclaimer, PageCommand::RequiredDisclaimers },
+        { VersionInfo, PageCommand::VersionInformation },
     };
-    for (const auto &[action, command] : pages)
-        connect(action, &QAction::triggered, w,
-                [w, command = command] { w->m_commands->openPage(command); });
-    connect(w->m_statusStrip, &StatusStrip::clicked, w,
-            [w] { w->m_commands->openPage(PageCommand::StatusStripClick); });
-    connect(m.RefreshRecent, &QAction::triggered, w, [w] { w->m_commands->RefreshRecent(); });
-    connect(m.RefreshArchives, &QAction::triggered, w, [w] { w->m_commands->RefreshArchives(); });
-    connect(w->m_canvas->printButton(), &PictureButton::clicked, w, &OrvaneMain::printMainBrowser);
-    connect(m.PDFDownloadDirectory, &QAction::triggered, w,
-            [w] { w->m_commands->PDFDownloadDirectory(); });
-    // A click on a node reaches the logic once per click, also on the node already selected;
-    // Enter on the current node is the same click from the keyboard.
-    using NodeClick = void (ProgramCommands::*)(const QString &, const QString &);
-    const std::pair<QTreeWidget *, NodeClick> trees[] = {
-        { w->m_canvas->recentTree(), &ProgramCommands::TViewRecent_NodeClick },
-        { w->m_canvas->archiveTree(), &ProgramCommands::TViewArchive_NodeClick },
-    };
-    for (const auto &entry : trees) {
-        QTreeWidget *tree = entry.first;
-        const auto click = [w, nodeClick = entry.second](QTreeWidgetItem *item) {
-            (w->m_commands->*nodeClick)(item->text(0), TreeWidgetSink::fullPath(item));
-        };
-        connect(tree, &QTreeWidget::itemClicked, w, click);
-        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
-            auto *enter
-                = new QShortcut(QKeySequence(key), tree, nullptr, nullptr, Qt::WidgetShortcut);
-            connect(enter, &QShortcut::activated, w, [tree, click] {
-                if (QTreeWidgetItem *item = tree->currentItem())
-                    click(item);
-            });
-        }
-    }
-    connect(w->m_canvas->maximiseButton(), &PictureButton::clicked, w,
-            &OrvaneMain::maximiseBrowser);
-    connect(w->m_canvas->normaliseButton(), &PictureButton::clicked, w,
-            &OrvaneMain::normaliseBrowser);
+    for (const auto &[action, page] : pages)
+        connect(action, &QAction::triggered, this,
+                [&commands, page = page] { commands->openPage(page); });
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class OrvaneMain;
+class ProgramCommands;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -18,8 +18,8 @@ public:
     MainMenus(QMenuBar *menuBar, QWidget *owner);
 
     QMenu *trayMenu() const { return m_trayMenu; }
-    // Connects the items, the window's buttons and its trees' clicks to `window`.
-    void connectTo(OrvaneMain &window);
+    // Connects the items that go to the program as they are; the window connects the others.
+    void connectCommands(ProgramCommands *const &commands);
 
     // The menu bar.
     QAction *MaravelWebsite = nullptr;

@@ -3,6 +3,8 @@
 #include "catalogue/ui/TreeWidgetSink.h"
 #include "mainwindow/MainCanvas.h"
 #include "mainwindow/MainMenus.h"
+#include "mainwindow/NodeClicks.h"
+#include "mainwindow/PictureButton.h"
 #include "mainwindow/StatusStrip.h"
 #include "mainwindow/TrayHandling.h"
 #include "platform/Browser.h"
@@ -13,6 +15,7 @@
 #include "shell/ui/AlwaysOnTop.h"
 #include "shell/ui/NamedTimer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -100,7 +103,8 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, StatusLine &status, ErrorTrap &trap, Brow
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_menus->connectTo(*this);
+    m_menus->connectCommands(m_commands);
+    connectWindowActions();
     m_status.attachView(m_statusStrip);
 
     connect(m_timerLoadFiles, &QTimer::timeout, this, [this] { m_commands->timerLoadFilesTick(); });
@@ -134,6 +138,39 @@ ReportTreeSink &OrvaneMain::recentTree()
 ReportTreeSink &OrvaneMain::archiveTree()
 {
     return *m_archiveSink;
+}
+
+// The menu items that act on the window, its buttons, and the clicks on its trees and strip.
+void OrvaneMain::connectWindowActions()
+{
+    const MainMenus &m = *m_menus;
+    connect(m.User, &QAction::triggered, this, &OrvaneMain::switchUser);
+    connect(m.mnuExit, &QAction::triggered, this, &OrvaneMain::closeFromMenu);
+    connect(m.mnuCTRL, &QAction::triggered, this, &OrvaneMain::openFromTray);
+    connect(m.mnuQuit, &QAction::triggered, this, &OrvaneMain::exitFromTray);
+    connect(m.mnuUser, &QAction::triggered, this, &OrvaneMain::switchUserFromTray);
+    connect(m.mnuCheckFreeUpgrade, &QAction::triggered, this,
+            &OrvaneMain::checkFreeUpgradeFromTray);
+    connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
+    connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
+    connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
+    connect(m.Options, &QAction::triggered, this,
+            [this] { ShowOverTopmost([this] { m_commands->showOptions(); }); });
+    connect(m.AboutOrvane, &QAction::triggered, this,
+            [this] { ShowOverTopmost([this] { m_commands->showAbout(); }); });
+    connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
+    connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
+            &OrvaneMain::maximiseBrowser);
+    connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
+            &OrvaneMain::normaliseBrowser);
+    connect(m_statusStrip, &StatusStrip::clicked, this,
+            [this] { m_commands->openPage(PageCommand::StatusStripClick); });
+    forwardNodeClicks(m_canvas->recentTree(), [this](const QString &text, const QString &path) {
+        m_commands->TViewRecent_NodeClick(text, path);
+    });
+    forwardNodeClicks(m_canvas->archiveTree(), [this](const QString &text, const QString &path) {
+        m_commands->TViewArchive_NodeClick(text, path);
+    });
 }
 
 void OrvaneMain::load()

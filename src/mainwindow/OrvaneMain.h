@@ -56,8 +56,8 @@ protected:
 
 private:
     class View;
-    friend class MainMenus;
 
+    void connectWindowActions();
     void printMainBrowser();
     void noSysIcon(bool restore);
     void applyWindowState(MainFormView::WindowState state);
