@@ -1,37 +1,18 @@
-#include "../catalogue/MemoryTreeSink.h"
-#include "../service/ServiceFixture.h"
-#include "QuickPump.h"
 #include "RecordingMainFormView.h"
-#include "ShellFixture.h"
-#include "catalogue/CatalogueTrees.h"
-#include "platform/qt/DiskFiles.h"
-#include "platform/qt/NetworkHeaderRequestFactory.h"
-#include "platform/qt/NetworkUrlDownloader.h"
-#include "platform/qt/SystemClock.h"
-#include "platform/qt/SystemProxyNetwork.h"
+#include "SyncAgainstService.h"
 #include "shell/FolderHelpers.h"
 #include "sync/FirstLoad.h"
-#include "sync/ServerTimeStamp.h"
 #include "sync/TimeStampFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 // The first load with the real files, network and probe against a live demo service.
-class FirstLoadAgainstService : public ServiceFixture
+class FirstLoadAgainstService : public SyncAgainstService
 {
 protected:
-    void SetUp() override
-    {
-        ServiceFixture::SetUp();
-        ASSERT_TRUE(m_appFolder.isValid());
-        shell.state.applicationFolder = m_appFolder.path();
-        shell.state.serviceBaseUrl = QString::fromStdString(baseUrl());
-    }
-
     void runFirstLoad()
     {
         RecordingMainFormView view;
@@ -63,26 +44,6 @@ protected:
                       : QString();
     }
 
-    QTemporaryDir m_appFolder;
-    ShellFixture shell;
-    DiskFiles files;
-    QuickPump pump;
-    SystemClock clock;
-    SystemProxyNetwork network;
-    NetworkUrlDownloader downloader { network };
-    NetworkHeaderRequestFactory requests { network };
-    TimeStampProbe probe { requests, pump, clock };
-    MemoryTreeSink recent;
-    MemoryTreeSink archive;
-    CatalogueTrees trees { shell.state.reportKinds,
-                           LocalPaths(m_appFolder.path()),
-                           files,
-                           pump,
-                           shell.status,
-                           shell.trap,
-                           shell.statusView,
-                           recent,
-                           archive };
     QStringList navigations;
 };
 

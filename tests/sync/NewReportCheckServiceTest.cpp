@@ -1,19 +1,7 @@
-#include "../catalogue/MemoryTreeSink.h"
-#include "../service/ServiceFixture.h"
 #include "FakeSoundPlayer.h"
-#include "QuickPump.h"
-#include "ShellFixture.h"
-#include "catalogue/CatalogueTrees.h"
-#include "platform/qt/DiskFiles.h"
-#include "platform/qt/NetworkHeaderRequestFactory.h"
-#include "platform/qt/NetworkUrlDownloader.h"
-#include "platform/qt/SystemClock.h"
-#include "platform/qt/SystemProxyNetwork.h"
+#include "SyncAgainstService.h"
 #include "sync/NewReportAlert.h"
 #include "sync/NewReportCheck.h"
-#include "sync/ServerTimeStamp.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -26,15 +14,12 @@ public:
 
 // The periodic check and the manual refresh with the real files and network against a live demo
 // service whose faults the test sets.
-class NewReportCheckAgainstService : public ServiceFixture
+class NewReportCheckAgainstService : public SyncAgainstService
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
-        ASSERT_TRUE(m_appFolder.isValid());
-        shell.state.applicationFolder = m_appFolder.path();
-        shell.state.serviceBaseUrl = QString::fromStdString(baseUrl());
+        SyncAgainstService::SetUp();
         shell.state.preferences.DisplayNewReportPopUp = true;
         shell.state.preferences.PlayNewReportSound = true;
         check = std::make_unique<NewReportCheck>(shell.state.flags, shell.state.preferences,
@@ -49,26 +34,6 @@ protected:
         return files.read(m_appFolder.filePath(QLatin1String(name)));
     }
 
-    QTemporaryDir m_appFolder;
-    ShellFixture shell;
-    DiskFiles files;
-    QuickPump pump;
-    SystemClock clock;
-    SystemProxyNetwork network;
-    NetworkUrlDownloader downloader { network };
-    NetworkHeaderRequestFactory requests { network };
-    TimeStampProbe probe { requests, pump, clock };
-    MemoryTreeSink recent;
-    MemoryTreeSink archive;
-    CatalogueTrees trees { shell.state.reportKinds,
-                           LocalPaths(m_appFolder.path()),
-                           files,
-                           pump,
-                           shell.status,
-                           shell.trap,
-                           shell.statusView,
-                           recent,
-                           archive };
     CountingAlert alert;
     FakeSoundPlayer sound;
     std::unique_ptr<NewReportCheck> check;
