@@ -207,4 +207,18 @@ TEST(OptionsLogic, ResetPutsTheDefaultsInMemoryOnly)
     EXPECT_TRUE(f.fake.settings.writes.isEmpty());
 }
 
+// A documents folder that cannot be made is reported; the dialog and the program go on.
+TEST(OptionsLogic, ResetThatCannotMakeTheDocumentsFolderIsReported)
+{
+    OptionsFixture f;
+    f.fake.files.failFolders.insert(f.articlesFolder);
+    OptionsControls c;
+    f.logic.load(c);
+    f.logic.reset(c);
+    EXPECT_EQ(f.errorWindow.opened, 1);
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CMDReset_Click"));
+    EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
+    EXPECT_TRUE(f.fake.settings.writes.isEmpty());
+}
+
 } // namespace

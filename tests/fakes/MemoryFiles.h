@@ -7,7 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
-// Files and folders in memory; `failWrites` names paths whose writes fail.
+// Files and folders in memory; `failWrites` names paths whose writes fail, `failFolders` folders
+// that cannot be created.
 class MemoryFiles : public LocalFiles
 {
 public:
@@ -57,7 +58,7 @@ public:
     }
     bool createFolder(const QString &path) override
     {
-        if (files.contains(QDir::cleanPath(path)))
+        if (files.contains(QDir::cleanPath(path)) || failFolders.contains(path))
             return false;
         folders.insert(path);
         return true;
@@ -66,6 +67,7 @@ public:
     QMap<QString, QByteArray> files;
     QSet<QString> folders;
     QSet<QString> failWrites;
+    QSet<QString> failFolders;
     QSet<QString> privateFiles;
     QStringList writes;
     mutable int reads = 0;
