@@ -45,6 +45,14 @@ public:
         return current();
     }
 
+    // Runs pending events whatever the time since the last round: for after a step that is
+    // long by itself.
+    [[nodiscard]] bool pauseNow()
+    {
+        m_pump.waitFor(0);
+        return current();
+    }
+
     // The status line waits while it tells the user that the connection is gone.
     [[nodiscard]] bool showStatus(StatusKeyword keyword)
     {
@@ -170,6 +178,10 @@ void CatalogueTrees::ReadInArchiveMenu()
             return;
         line = 110;
         m_archive.clear();
+        // Emptying a tree of the archive's size takes milliseconds by itself: the window gets a
+        // round of events before the file is read.
+        if (!steps.pauseNow())
+            return;
         line = 120;
         CatalogueLines lines = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Archive));
         line = 130;

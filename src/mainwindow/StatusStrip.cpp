@@ -46,6 +46,10 @@ StatusStrip::StatusStrip(QWidget *parent)
     m_progress->setAccessibleName(QStringLiteral("Archive loading progress"));
     m_divider->setFrameShape(QFrame::VLine);
     m_divider->hide();
+    m_progressPush.setSingleShot(true);
+    m_progressPush.setInterval(0);
+    connect(&m_progressPush, &QTimer::timeout, this,
+            [this] { m_progress->setValue(m_progressValue); });
 }
 
 void StatusStrip::initLabels()
@@ -87,7 +91,11 @@ void StatusStrip::setProgressMaximum(int maximum)
 
 void StatusStrip::setProgressValue(int value)
 {
-    m_progress->setValue(value);
+    // The archive build sets a value per day, and the bar works out and paints every visible
+    // change at once; the latest value reaches it with the next round of events instead.
+    m_progressValue = value;
+    if (!m_progressPush.isActive())
+        m_progressPush.start();
 }
 
 void StatusStrip::setConnectionLine(const QString &text, const Rgb &colour)

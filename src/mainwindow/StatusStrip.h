@@ -4,6 +4,7 @@
 #include "shell/StatusView.h"
 
 #include <QFrame>
+#include <QTimer>
 
 class QLabel;
 class QProgressBar;
@@ -42,4 +43,6 @@ private:
     QLabel *m_connection;
     QProgressBar *m_progress;
     QFrame *m_divider;
+    int m_progressValue = 0;
+    QTimer m_progressPush;
 };

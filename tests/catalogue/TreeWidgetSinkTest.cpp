@@ -143,6 +143,27 @@ TEST(TreeWidgets, ClicksAndARestartDuringTheBuildSeeWholeNodesOnly)
         EXPECT_TRUE(finishedPaths.contains(path)) << path.toStdString();
 }
 
+// A screen reader hears a report with its day and every other node as shown; the name is made
+// from the texts when asked, so it follows a text that changes after the build.
+TEST(TreeWidgets, AReportIsNamedWithItsDayWhenAsked)
+{
+    WidgetTrees w;
+    w.trees.ReadInArchiveMenu();
+    QTreeWidgetItem *day = w.TViewArchive->topLevelItem(1)->child(1)->child(1);
+    const auto spoken = [](const QTreeWidgetItem *item) {
+        return item->data(0, Qt::AccessibleTextRole).toString();
+    };
+
+    EXPECT_EQ(spoken(day->child(0)), QStringLiteral("Title B, Free Reports (06-Nov-04)"));
+    EXPECT_EQ(spoken(day), QStringLiteral("Free Reports (06-Nov-04)"));
+    EXPECT_EQ(spoken(day->parent()), QStringLiteral("November"));
+    EXPECT_EQ(spoken(w.TViewArchive->topLevelItem(1)), QStringLiteral("2004"));
+
+    day->setText(0, QStringLiteral("Saturday 06 November, 2004"));
+    EXPECT_EQ(spoken(day->child(0)), QStringLiteral("Title B, Saturday 06 November, 2004"));
+    EXPECT_EQ(day->child(0)->text(0), QStringLiteral("Title B"));
+}
+
 TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)
 {
     QTreeWidget tree;

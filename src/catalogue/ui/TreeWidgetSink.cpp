@@ -1,7 +1,7 @@
 #include "catalogue/ui/TreeWidgetSink.h"
 
-#include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
+#include "catalogue/ui/ReportTreeItem.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/RuntimeError.h"
 
@@ -45,8 +45,13 @@ void TreeWidgetSink::clear()
 void TreeWidgetSink::deleteDiscardedBatch()
 {
     for (int deleted = 0; deleted < disposalBatch && !m_discarded.isEmpty(); ++deleted) {
-        QTreeWidgetItem *item = m_discarded.takeLast();
-        m_discarded += item->takeChildren();
+        // The deepest last node goes first: its deletion has no subtree to walk and leaves its
+        // parent's other children where they are.
+        QTreeWidgetItem *item = m_discarded.last();
+        while (item->childCount() > 0)
+            item = item->child(item->childCount() - 1);
+        if (item == m_discarded.last())
+            m_discarded.removeLast();
         delete item;
     }
     if (m_discarded.isEmpty())
@@ -65,13 +70,7 @@ void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
             throw RuntimeError(ErrorNumbers::ObjectNotSet);
         parent = parent->child(parent->childCount() - 1);
     }
-    auto *item = new QTreeWidgetItem(QStringList(node.Text));
-    item->setIcon(0, m_imgNode.value(node.ImageKey));
-    const QString spoken
-        = ReportNodeTexts::spokenText(node, level > 0 ? parent->text(0) : QString());
-    if (spoken != node.Text)
-        item->setData(0, Qt::AccessibleTextRole, spoken);
-    parent->addChild(item);
+    parent->addChild(new ReportTreeItem(node, m_imgNode.value(node.ImageKey)));
 }
 
 QString TreeWidgetSink::fullPath(const QTreeWidgetItem *item)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int yieldSliceMs = 8;
 // Reading the clock costs more than a loop step; look at it only every so many calls.
-constexpr int callsPerClockLook = 64;
+constexpr int callsPerClockLook = 256;
 constexpr int predicatePollMs = 10;
 
 } // namespace
