@@ -196,11 +196,14 @@ void OrvaneMain::noSysIcon(bool restore)
             m_tray->showProgramInTray();
             line = 190;
             setVisible(true);
+            m_browser.restorePage();
             line = 200;
             activateWindow();
         } else {
             line = 140;
             hide();
+            // Nobody sees the reading pane in the tray: its page need not hold memory there.
+            m_browser.releasePage();
             line = 150;
             m_tray->showProgramInTray();
         }

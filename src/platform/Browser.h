@@ -30,4 +30,13 @@ public:
     // Called once per completed navigation (local pages, error pages and moves within a page
     // included), after the markup has been read. The handler may navigate again.
     virtual void setNavigateCompleteHandler(NavigateCompleteHandler handler) = 0;
+    // Lets go of the page while nobody can see it, so that the engine frees what it holds for it;
+    // nothing happens while the page is visible. A navigation under way completes first, its
+    // handler included, and the page is let go after it.
+    virtual void releasePage() = 0;
+    // Brings back the page that was shown before releasePage, loaded again where the engine must;
+    // it also comes back by itself once it shows, and a release still waiting is called off.
+    // Bringing a page back is not a navigation: the handler is not called for it and the markup
+    // stays as it was read. A Navigate while the page is let go completes as usual.
+    virtual void restorePage() = 0;
 };

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Records what the program asks of a browser. A test shows a page with `complete`, which raises
-// the navigation-complete handler as the real browser does once a page is in.
+// the navigation-complete handler as the real browser does once a page is in. Bringing a released
+// page back calls no handler, as with the real browser.
 class RecordingBrowser : public Browser
 {
 public:
@@ -17,6 +18,8 @@ public:
     {
         m_onNavigateComplete = std::move(handler);
     }
+    void releasePage() override { released = true; }
+    void restorePage() override { released = false; }
 
     void complete(const QString &address, const QString &markup)
     {
@@ -29,6 +32,7 @@ public:
 
     QStringList navigations;
     int prints = 0;
+    bool released = false;
     QString shownMarkup;
     QString shownAddress;
 

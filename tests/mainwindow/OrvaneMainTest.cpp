@@ -234,19 +234,23 @@ struct LoadedMain : MainFixture
     MainFormView &view() { return window().formView(); }
 };
 
+// The reading pane's page is let go while the window is in the tray, and brought back with it.
 TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
 {
     LoadedMain f;
     ASSERT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
+    EXPECT_FALSE(f.browser.released);
 
     f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
     EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
+    EXPECT_TRUE(f.browser.released);
 
     f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMaximized());
+    EXPECT_FALSE(f.browser.released);
 }
 
 TEST(OrvaneMainTray, ALeftPressWaitsToSeeWhetherItBecomesADoubleClick)
@@ -340,10 +344,13 @@ TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Software Update"));
 
+    EXPECT_TRUE(f.browser.released);
+
     f.state.flags.UpdateInProgress = false;
     f.press("mnuCTRL");
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_FALSE(f.state.flags.RestoreFromTray);
+    EXPECT_FALSE(f.browser.released);
 }
 
 TEST(OrvaneMainLayout, FullScreenKeyAndPictureButtonsSwitchTheReadingMode)

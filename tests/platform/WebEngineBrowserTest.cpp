@@ -67,6 +67,16 @@ protected:
         EXPECT_TRUE(m_completions.last().markup.contains("end of test"));
     }
 
+    int requestsFor(const QByteArray &path) const
+    {
+        int count = 0;
+        for (const LocalHttpServer::Exchange &exchange : m_server.exchanges())
+            count += exchange.target == path ? 1 : 0;
+        return count;
+    }
+
+    QWebEnginePage::LifecycleState lifecycle() const { return m_browser.page()->lifecycleState(); }
+
     // Read when the engine starts. The engine will not run its sandbox as root, which is how the
     // build machines run the tests.
     const bool m_sandboxOff = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -142,6 +152,61 @@ TEST_F(EmbeddedBrowser, APdfShowsInsideTheBrowser)
     ASSERT_TRUE(waitForCompletions(1));
     EXPECT_EQ(m_completions[0].address, m_server.url("/reports/metals.PDF"));
     EXPECT_TRUE(m_completions[0].markup.contains("application/pdf"));
+}
+
+// A page let go while hidden comes back as it was, loaded again, and completes no navigation: the
+// program neither saves a PDF again nor takes the page for a new click.
+TEST_F(EmbeddedBrowser, APageLetGoWhileHiddenComesBackWithoutANewNavigation)
+{
+    m_server.answer("/reports/metals.html",
+                    LocalHttpServer::page(200, "OK", "<html><body>Metals Weekly</body></html>",
+                                          "Content-Type: text/html\r\n"));
+    m_server.answer(
+        "/reports/metals.PDF",
+        LocalHttpServer::page(200, "OK", "%PDF-1.4\n%%EOF\n", "Content-Type: application/pdf\r\n"));
+    for (const QByteArray path : { "/reports/metals.html", "/reports/metals.PDF" }) {
+        SCOPED_TRACE(path.toStdString());
+        m_completions.clear();
+        m_browser.Navigate(m_server.url(path));
+        ASSERT_TRUE(waitForCompletions(1));
+        const Completion shown = m_completions[0];
+
+        m_browser.releasePage();
+        EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Active) << "a page in sight stays";
+        m_browser.hide();
+        m_browser.releasePage();
+        EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Discarded);
+
+        QSignalSpy loaded(m_browser.page(), &QWebEnginePage::loadFinished);
+        m_browser.show();
+        m_browser.restorePage();
+        ASSERT_TRUE(m_pump.waitUntil([&] { return loaded.count() > 0; }, 30000));
+        EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Active);
+        EXPECT_EQ(m_browser.LocationURL(), shown.address);
+        EXPECT_EQ(m_browser.markup(), shown.markup);
+        EXPECT_EQ(m_completions.size(), 1);
+        expectNoFurtherCompletion();
+    }
+}
+
+// The report the user waits for is not lost when the window goes to the tray as it loads: the
+// page is let go once its navigation has completed.
+TEST_F(EmbeddedBrowser, APageStillLoadingIsLetGoOnceItHasCompleted)
+{
+    m_browser.Navigate(writeLocalPage("online.html", "<h1>Reports are on their way</h1>"));
+    m_browser.hide();
+    m_browser.releasePage();
+    EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Active);
+
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_TRUE(m_completions[0].markup.contains("Reports are on their way"));
+    ASSERT_TRUE(m_pump.waitUntil(
+        [&] { return lifecycle() == QWebEnginePage::LifecycleState::Discarded; }, 30000));
+
+    m_browser.show();
+    m_browser.restorePage();
+    EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Active);
+    expectNoFurtherCompletion();
 }
 
 TEST_F(EmbeddedBrowser, PrintsTheShownPageOnThePrinterPicked)

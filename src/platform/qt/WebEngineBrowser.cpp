@@ -12,6 +12,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,8 @@ WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
     options->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     connect(page(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
     connect(page(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
+    connect(page(), &QWebEnginePage::lifecycleStateChanged, this,
+            &WebEngineBrowser::onLifecycleStateChanged);
     connect(this, &QWebEngineView::printFinished, this, &WebEngineBrowser::onPrintFinished);
 }
 
@@ -48,6 +51,10 @@ bool WebEngineBrowser::askWithPrintDialog(QPrinter &printer, QWidget *owner)
 
 void WebEngineBrowser::Navigate(const QString &address)
 {
+    // A page let go comes back for this navigation, not as it was.
+    m_released = false;
+    m_restoring = false;
+    m_navigating = true;
     const QUrl url(address, QUrl::TolerantMode);
     // A one-letter scheme is a drive letter: the address is then a local path as well.
     if (url.scheme().size() > 1)
@@ -87,6 +94,38 @@ void WebEngineBrowser::setNavigateCompleteHandler(NavigateCompleteHandler handle
     m_onNavigateComplete = std::move(handler);
 }
 
+void WebEngineBrowser::releasePage()
+{
+    m_releaseWanted = true;
+    releaseIfIdle();
+}
+
+void WebEngineBrowser::restorePage()
+{
+    m_releaseWanted = false;
+    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+        page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+}
+
+// A navigation under way is let finish first, so that it completes as any other.
+void WebEngineBrowser::releaseIfIdle()
+{
+    QWebEnginePage *shown = page();
+    if (!m_releaseWanted || m_navigating || m_loadsRunning > 0 || shown->isVisible()
+        || shown->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+        return;
+    m_releaseWanted = false;
+    shown->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+    m_released = shown->lifecycleState() == QWebEnginePage::LifecycleState::Discarded;
+}
+
+// The engine makes a discarded page active again as soon as it shows, and reloads it then.
+void WebEngineBrowser::onLifecycleStateChanged(QWebEnginePage::LifecycleState state)
+{
+    if (state == QWebEnginePage::LifecycleState::Active && std::exchange(m_released, false))
+        m_restoring = true;
+}
+
 void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
@@ -94,15 +133,21 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         return;
     }
     m_loadsRunning = qMax(0, m_loadsRunning - 1);
+    const bool restored = std::exchange(m_restoring, false);
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-        completeNavigation();
+        if (!restored)
+            completeNavigation();
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+        if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+            if (info.errorCode() != loadAborted)
+                setHtml(browserErrorPage(info.url(), info.errorString()), info.url());
+            else if (m_loadsRunning == 0)
+                m_navigating = false;
+        } else if (!restored) {
             completeNavigation();
-        else if (info.errorCode() != loadAborted)
-            setHtml(browserErrorPage(info.url(), info.errorString()), info.url());
+        }
         break;
     default:
         break;
@@ -113,7 +158,7 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
 // completed navigation all the same.
 void WebEngineBrowser::onUrlChanged()
 {
-    if (m_loadsRunning == 0)
+    if (m_loadsRunning == 0 && !m_restoring)
         completeNavigation();
 }
 
@@ -124,10 +169,14 @@ void WebEngineBrowser::completeNavigation()
         if (!self)
             return;
         self->m_markup = html;
+        // The handler may navigate again.
+        self->m_navigating = false;
         // A copy, so that a handler may replace itself.
         const NavigateCompleteHandler handler = self->m_onNavigateComplete;
         if (handler)
             handler();
+        if (self)
+            self->releaseIfIdle();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Browser.h"
 
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@ class QWebEngineLoadingInfo;
 // inline in the engine's own viewer. A load that fails below HTTP (refused, unknown host,
 // time-out) is replaced by the program's error page; an HTTP error page is left as the service
 // sent it. The markup is fetched, asynchronously, before the navigation-complete handler runs.
+// A released page is discarded by the engine, which ends its renderer process, once no navigation
+// is under way; it is reloaded when it shows again or is restored.
 class WebEngineBrowser : public QWebEngineView, public Browser
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
     QString markup() const override;
     QString LocationURL() const override;
     void setNavigateCompleteHandler(NavigateCompleteHandler handler) override;
+    void releasePage() override;
+    void restorePage() override;
 
     // Where a shown PDF is fetched from to print its own pages rather than the viewer's; without
     // it a PDF prints as the engine shows it.
@@ -43,6 +48,8 @@ public:
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void onUrlChanged();
+    void onLifecycleStateChanged(QWebEnginePage::LifecycleState state);
+    void releaseIfIdle();
     void completeNavigation();
     void onPrintFinished(bool printed);
 
@@ -56,4 +63,12 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QString m_markup;
     int m_loadsRunning = 0;
+    // From a Navigate until its navigation has completed (or was given up).
+    bool m_navigating = false;
+    // The page is to be let go once no navigation is under way.
+    bool m_releaseWanted = false;
+    // The page is let go, and comes back as it was.
+    bool m_released = false;
+    // The load under way brings back a released page, which is no new navigation.
+    bool m_restoring = false;
 };
