@@ -11,6 +11,7 @@
 #include "platform/qt/EventLoopPump.h"
 #include "platform/qt/HostSystemProbe.h"
 #include "platform/qt/KeychainCredentialStore.h"
+#include "platform/qt/LocalSocketChannel.h"
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/NetworkContactWatch.h"
@@ -107,6 +108,16 @@ void prepareWebEngine()
         qputenv("QT_XCB_GL_INTEGRATION", startup.xcbGlIntegration.toLocal8Bit());
 }
 
+// The web engine starts here, after the splash has shown and no other instance runs: its
+// profile, cache and the cookies that downloads share with the reading pane.
+void startWebEngine(SystemProxyNetwork &network)
+{
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    profile->setHttpCacheMaximumSize(webEngineCacheBytes);
+    // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
+    network.setCookieJar(new BrowserCookieJar(*profile->cookieStore()));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,15 +156,13 @@ int main(int argc, char **argv)
     if (runtimeFolder.isEmpty())
         runtimeFolder = QDir::tempPath();
     LockFileInstance instance(runtimeFolder + QStringLiteral("/orvane.lock"));
+    LocalSocketChannel channel(runtimeFolder + QStringLiteral("/orvane.channel"));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;
     StandardSpecialFolders specialFolders;
     SystemTrayIcon tray(QApplication::windowIcon(), QStringLiteral("Maravel Market Reports"));
     SystemProxyNetwork network;
-    // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
-    network.setCookieJar(new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
-    QWebEngineProfile::defaultProfile()->setHttpCacheMaximumSize(webEngineCacheBytes);
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
@@ -185,7 +194,8 @@ int main(int argc, char **argv)
 
     AccountStore accounts(settings, credentials, messages, trap);
     OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl).home(), instance,
-                      messages, launcher, accounts, trap, [&] {
+                      channel, messages, launcher, accounts, trap, [&] {
+                          startWebEngine(network);
                           auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
                           mainBrowser->setDocumentDownloader(&downloader);
                           windows = std::make_unique<ProgramWindows>(
@@ -194,6 +204,11 @@ int main(int argc, char **argv)
                       });
     if (!intro.start())
         return 0;
+    // A later start asks for the main window; while the splash shows, it is in front already.
+    channel.listen([&windows] {
+        if (windows)
+            windows->mainWindow().comeForward();
+    });
     const int exitCode = app.exec();
     // The main window goes first, while everything it refers to is still there.
     windows.reset();
