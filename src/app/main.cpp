@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 #include <cstdio>
@@ -85,7 +86,20 @@ AppConfig configure(bool *ok)
     return config;
 }
 
-// Hands the web engine its start-up flags, which it reads before its first page.
+QStringList expectedWarnings;
+QtMessageHandler passOn = nullptr;
+
+// Everything but the warnings the start-up expects goes to the terminal as before.
+void leaveOutExpectedWarnings(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
+{
+    if (type == QtWarningMsg && expectedWarnings.contains(message))
+        return;
+    passOn(type, context, message);
+}
+
+// Hands the web engine its start-up flags, which it reads before its first page, and keeps what
+// every start prints because of them off the terminal.
 void prepareWebEngine()
 {
     WebEngineHost host;
@@ -106,6 +120,9 @@ void prepareWebEngine()
         qputenv("QT_QUICK_BACKEND", startup.sceneBackend.toLocal8Bit());
     if (!startup.xcbGlIntegration.isEmpty())
         qputenv("QT_XCB_GL_INTEGRATION", startup.xcbGlIntegration.toLocal8Bit());
+    QLoggingCategory::setFilterRules(startup.loggingRules);
+    expectedWarnings = startup.expectedWarnings;
+    passOn = qInstallMessageHandler(leaveOutExpectedWarnings);
 }
 
 // The web engine starts here, after the splash has shown and no other instance runs: its

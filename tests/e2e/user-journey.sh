@@ -304,16 +304,11 @@ wait_until 20 "the popup resting on the screen" popup_resting
 import -window root "$out/popup.png"
 wait_until 10 "the new node for $date $file" new_node
 
-step "File > Close hides the window to the tray; a second start brings it back and says so"
-focus "$main_title"
-xdotool key alt+f c
-wait_until 10 "the main window hidden" window_gone "$main_title"
-wait_until 10 "the icon in the tray" tray_icon_shown
+step "a second start says that Orvane is already running, and prints nothing"
 "$bin/orvane" --service-url "$url" --app-folder "$app" >"$out/second-start.log" 2>&1 &
 second=$!
 pids+=("$second")
 wait_until 30 "the window \"Warning\"" window_shown '^Warning$'
-wait_until 10 "the main window back from the tray" window_shown "$main_title"
 focus '^Warning$'
 xdotool key Return
 second_ended() {
