@@ -93,7 +93,7 @@ QtMessageHandler passOn = nullptr;
 void leaveOutExpectedWarnings(QtMsgType type, const QMessageLogContext &context,
                               const QString &message)
 {
-    if (type == QtWarningMsg && expectedWarnings.contains(message))
+    if (type == QtWarningMsg && expectedWarnings.contains(message.trimmed()))
         return;
     passOn(type, context, message);
 }
