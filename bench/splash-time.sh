@@ -91,7 +91,7 @@ pids+=("$second")
 ms=$(visible_after "$second" '^Warning$' "$begin") || { cat "$work/orvane.out" >&2; exit 1; }
 if has_web_engine "$first"; then first_engine="started"; else first_engine="not started"; fi
 if has_web_engine "$second"; then engine="started"; else engine="not started"; fi
-box=$(xdotool search --onlyvisible --pid "$second" --name '^Warning$' | head -n 1)
+box=$(xdotool search --onlyvisible --pid "$second" --name '^Warning$' | head -n 1) || true
 timeout 10 xdotool windowfocus --sync "$box" key Return >/dev/null 2>&1 || true
 wait "$second" 2>/dev/null || true
 echo "Second start to its \"already running\" message: $ms ms; its web engine: $engine"
