@@ -11,6 +11,7 @@
 #include "platform/qt/EventLoopPump.h"
 #include "platform/qt/HostSystemProbe.h"
 #include "platform/qt/KeychainCredentialStore.h"
+#include "platform/qt/LocalSocketChannel.h"
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/NetworkContactWatch.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 #include <cstdio>
@@ -84,7 +86,20 @@ AppConfig configure(bool *ok)
     return config;
 }
 
-// Hands the web engine its start-up flags, which it reads before its first page.
+QStringList expectedWarnings;
+QtMessageHandler passOn = nullptr;
+
+// Everything but the warnings the start-up expects goes to the terminal as before.
+void leaveOutExpectedWarnings(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
+{
+    if (type == QtWarningMsg && expectedWarnings.contains(message.trimmed()))
+        return;
+    passOn(type, context, message);
+}
+
+// Hands the web engine its start-up flags, which it reads before its first page, and keeps what
+// every start prints because of them off the terminal.
 void prepareWebEngine()
 {
     WebEngineHost host;
@@ -105,6 +120,19 @@ void prepareWebEngine()
         qputenv("QT_QUICK_BACKEND", startup.sceneBackend.toLocal8Bit());
     if (!startup.xcbGlIntegration.isEmpty())
         qputenv("QT_XCB_GL_INTEGRATION", startup.xcbGlIntegration.toLocal8Bit());
+    QLoggingCategory::setFilterRules(startup.loggingRules);
+    expectedWarnings = startup.expectedWarnings;
+    passOn = qInstallMessageHandler(leaveOutExpectedWarnings);
+}
+
+// The web engine starts here, after the splash has shown and no other instance runs: its
+// profile, cache and the cookies that downloads share with the reading pane.
+void startWebEngine(SystemProxyNetwork &network)
+{
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    profile->setHttpCacheMaximumSize(webEngineCacheBytes);
+    // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
+    network.setCookieJar(new BrowserCookieJar(*profile->cookieStore()));
 }
 
 } // namespace
@@ -145,15 +173,13 @@ int main(int argc, char **argv)
     if (runtimeFolder.isEmpty())
         runtimeFolder = QDir::tempPath();
     LockFileInstance instance(runtimeFolder + QStringLiteral("/orvane.lock"));
+    LocalSocketChannel channel(runtimeFolder + QStringLiteral("/orvane.channel"));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;
     StandardSpecialFolders specialFolders;
     SystemTrayIcon tray(QApplication::windowIcon(), QStringLiteral("Maravel Market Reports"));
     SystemProxyNetwork network;
-    // Downloads present the cookies the reading pane holds, such as the PDF access check's grant.
-    network.setCookieJar(new BrowserCookieJar(*QWebEngineProfile::defaultProfile()->cookieStore()));
-    QWebEngineProfile::defaultProfile()->setHttpCacheMaximumSize(webEngineCacheBytes);
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
@@ -185,7 +211,8 @@ int main(int argc, char **argv)
 
     AccountStore accounts(settings, credentials, messages, trap);
     OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl).home(), instance,
-                      messages, launcher, accounts, trap, [&] {
+                      channel, messages, launcher, accounts, trap, [&] {
+                          startWebEngine(network);
                           auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
                           mainBrowser->setDocumentDownloader(&downloader);
                           windows = std::make_unique<ProgramWindows>(
@@ -194,6 +221,11 @@ int main(int argc, char **argv)
                       });
     if (!intro.start())
         return 0;
+    // A later start asks for the main window; while the splash shows, it is in front already.
+    channel.listen([&windows] {
+        if (windows)
+            windows->mainWindow().comeForward();
+    });
     const int exitCode = app.exec();
     // The main window goes first, while everything it refers to is still there.
     windows.reset();

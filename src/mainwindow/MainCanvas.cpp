@@ -2,6 +2,7 @@
 
 #include "mainwindow/FramePiece.h"
 #include "mainwindow/PictureButton.h"
+#include "mainwindow/ReportTreeWidget.h"
 #include "mainwindow/StatusStrip.h"
 #include "shell/Twips.h"
 
@@ -10,7 +11,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTreeWidget>
 
 namespace {
 
@@ -31,7 +31,7 @@ const QString readerTitle = QStringLiteral("Reader");
 
 QTreeWidget *reportTree(const QString &name, const QString &title, QWidget *parent)
 {
-    auto *tree = new QTreeWidget(parent);
+    auto *tree = new ReportTreeWidget(parent);
     tree->setObjectName(name);
     tree->setAccessibleName(title);
     // The hidden header is still read out; it reads the title rather than a column number.

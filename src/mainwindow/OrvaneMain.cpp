@@ -386,6 +386,12 @@ void OrvaneMain::openFromTray()
         noSysIcon(true);
 }
 
+void OrvaneMain::comeForward()
+{
+    openFromTray();
+    raise();
+}
+
 void OrvaneMain::exitFromTray()
 {
     m_commands->exitFromTray();

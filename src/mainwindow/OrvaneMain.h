@@ -46,6 +46,10 @@ public:
     // Runs the load, then completes the show request that started it.
     void load();
 
+    // A later start of the program asked for the window: it comes back as the tray's "Open"
+    // brings it, from the tray or the taskbar.
+    void comeForward();
+
     // Shows a window over this one even while this one is kept on top.
     void ShowOverTopmost(const std::function<void()> &show);
 

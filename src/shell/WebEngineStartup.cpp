@@ -16,11 +16,17 @@ WebEngineStartup webEngineStartup(const WebEngineHost &host)
     startup.chromiumFlags = flags.join(QLatin1Char(' '));
     startup.sceneBackend = host.sceneBackendGiven;
     startup.xcbGlIntegration = host.xcbGlIntegrationGiven;
+    startup.loggingRules = QStringLiteral("qt.webenginecontext.info=false\ndefault.info=false");
     if (!host.hardwareGraphics) {
         if (startup.sceneBackend.isEmpty())
             startup.sceneBackend = QStringLiteral("software");
-        if (startup.xcbGlIntegration.isEmpty())
+        if (startup.xcbGlIntegration.isEmpty()) {
             startup.xcbGlIntegration = QStringLiteral("none");
+            startup.expectedWarnings
+                << QStringLiteral("QXcbIntegration: Cannot create platform OpenGL context, "
+                                  "neither GLX nor EGL are enabled")
+                << QStringLiteral("No suitable graphics backend found");
+        }
     }
     return startup;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the program knows of its host before the web engine starts.
 struct WebEngineHost
@@ -23,6 +24,12 @@ struct WebEngineStartup
     // Empty: Qt's own choice.
     QString sceneBackend;
     QString xcbGlIntegration;
+    // Logging rules that keep the engine's report of its start-up settings and its notice that
+    // the sandbox is off (as the host requires) off the terminal; the user's QT_LOGGING_RULES win.
+    QString loggingRules;
+    // Warnings that follow from the choices above at every start and tell the user nothing, such
+    // as that the windows have no OpenGL when the program draws in software on purpose.
+    QStringList expectedWarnings;
 };
 
 // The reading pane shows one page at a time, so the engine keeps one renderer. Without a graphics

@@ -304,6 +304,20 @@ wait_until 20 "the popup resting on the screen" popup_resting
 import -window root "$out/popup.png"
 wait_until 10 "the new node for $date $file" new_node
 
+step "a second start says that Orvane is already running, and prints nothing"
+"$bin/orvane" --service-url "$url" --app-folder "$app" >"$out/second-start.log" 2>&1 &
+second=$!
+pids+=("$second")
+wait_until 30 "the window \"Warning\"" window_shown '^Warning$'
+focus '^Warning$'
+xdotool key Return
+second_ended() {
+    ! kill -0 "$second" 2>/dev/null
+}
+wait_until 10 "the second start ending" second_ended
+wait "$second" || fail "The second start ended with status $?"
+[ ! -s "$out/second-start.log" ] || fail "The second start printed: $(cat "$out/second-start.log")"
+
 step "a newer version published: the question, the download, the install, the end"
 version=$(admin_post /admin/publish-version) || fail "The service refused to publish a version"
 sha256=$(json_field sha256 <<<"$version")

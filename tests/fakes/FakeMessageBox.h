@@ -16,11 +16,12 @@ public:
         QString text;
         QString title;
         Buttons buttons;
+        Icon icon = Icon::None;
     };
 
-    int show(const QString &text, const QString &title, Buttons buttons, Icon) override
+    int show(const QString &text, const QString &title, Buttons buttons, Icon icon) override
     {
-        shown.append({text, title, buttons});
+        shown.append({text, title, buttons, icon});
         if (onShow)
             onShow();
         if (!answers.isEmpty())

@@ -67,4 +67,17 @@ INSTANTIATE_TEST_SUITE_P(Hosts, WebEngineStartupRules, testing::ValuesIn(startup
                              return std::string(info.param.name);
                          });
 
+TEST(WebEngineStartup, OnlyTheWarningsOfADeliberateSoftwareStartAreExpected)
+{
+    WebEngineHost host;
+    EXPECT_TRUE(webEngineStartup(host).expectedWarnings.isEmpty());
+    host.hardwareGraphics = false;
+    EXPECT_EQ(webEngineStartup(host).expectedWarnings.size(), 2);
+    // The user chose the windows' OpenGL: what it says is theirs to see.
+    host.xcbGlIntegrationGiven = QStringLiteral("glx");
+    EXPECT_TRUE(webEngineStartup(host).expectedWarnings.isEmpty());
+    EXPECT_TRUE(webEngineStartup(host).loggingRules.contains(
+        QStringLiteral("qt.webenginecontext.info=false")));
+}
+
 } // namespace

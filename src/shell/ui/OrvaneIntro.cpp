@@ -1,5 +1,6 @@
 #include "shell/ui/OrvaneIntro.h"
 
+#include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessLauncher.h"
@@ -33,12 +34,13 @@ QLabel *transparentLabel(QWidget *parent, const char *name, int left, int top, i
 } // namespace
 
 OrvaneIntro::OrvaneIntro(UserAccount &account, QString homePage, InstanceLock &instance,
-                         MessageBox &messages, ProcessLauncher &launcher, AccountStore &accounts,
-                         ErrorTrap &trap, HandOver handOver)
+                         InstanceChannel &channel, MessageBox &messages, ProcessLauncher &launcher,
+                         AccountStore &accounts, ErrorTrap &trap, HandOver handOver)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_account(account)
     , m_homePage(std::move(homePage))
     , m_instance(instance)
+    , m_channel(channel)
     , m_messages(messages)
     , m_launcher(launcher)
     , m_accounts(accounts)
@@ -71,8 +73,11 @@ OrvaneIntro::OrvaneIntro(UserAccount &account, QString homePage, InstanceLock &i
 bool OrvaneIntro::start()
 {
     if (m_instance.anotherInstanceRunning()) {
+        // The running window comes forward first, so that the message shows above it.
+        m_channel.askRunningInstanceForward();
         m_messages.show(QStringLiteral("Orvane software is already running."),
-                        QStringLiteral("Warning"));
+                        QStringLiteral("Warning"), MessageBox::Buttons::Ok,
+                        MessageBox::Icon::Warning);
         return false;
     }
     m_trap.trapErrors(QStringLiteral("OrvaneIntroFormLoad"), [this](ErrorLine &) {

@@ -7,14 +7,15 @@
 struct UserAccount;
 class AccountStore;
 class ErrorTrap;
+class InstanceChannel;
 class InstanceLock;
 class MessageBox;
 class ProcessLauncher;
 class QLabel;
 class QTimer;
 
-// The splash window: refuses a second instance, greets the subscriber, and after three seconds
-// or a click hands over to the main window.
+// The splash window: refuses a second instance, which asks the running one to come forward,
+// greets the subscriber, and after three seconds or a click hands over to the main window.
 class OrvaneIntro : public QWidget
 {
     Q_OBJECT
@@ -24,8 +25,8 @@ public:
 
     // The splash reads the names into `account` and links to `homePage`, the service's home page.
     OrvaneIntro(UserAccount &account, QString homePage, InstanceLock &instance,
-                MessageBox &messages, ProcessLauncher &launcher, AccountStore &accounts,
-                ErrorTrap &trap, HandOver handOver);
+                InstanceChannel &channel, MessageBox &messages, ProcessLauncher &launcher,
+                AccountStore &accounts, ErrorTrap &trap, HandOver handOver);
 
     // The splash window's load. False when another instance runs: the program must end.
     bool start();
@@ -42,6 +43,7 @@ private:
     UserAccount &m_account;
     const QString m_homePage;
     InstanceLock &m_instance;
+    InstanceChannel &m_channel;
     MessageBox &m_messages;
     ProcessLauncher &m_launcher;
     AccountStore &m_accounts;
