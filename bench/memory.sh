@@ -31,16 +31,7 @@ if [ ! -r "$build/bin/QV3.key" ]; then
     exit 2
 fi
 
-work=$(mktemp -d)
-pids=()
-stop_all() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap stop_all EXIT
+. "$here/scratch.sh"
 
 fail() {
     echo "memory.sh: $*" >&2

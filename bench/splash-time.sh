@@ -18,16 +18,7 @@ fi
 [ -x "$build/bin/orvane" ] || { echo "splash-time.sh: $build/bin/orvane is missing" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 
-work=$(mktemp -d)
-pids=()
-stop_all() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap stop_all EXIT
+. "$here/scratch.sh"
 
 # Nothing answers on this address; the splash does not need the service.
 service=http://127.0.0.1:9
