@@ -26,7 +26,6 @@ int readNumber(QStringView digits, int shortest, int longest)
 struct EntryCollector
 {
     bool beforeItem() { return true; }
-    bool beforeComparison() { return true; }
     void reportFound(const ReportKind &entry) { entries.append(entry); }
 
     QList<ReportKind> entries;

@@ -39,10 +39,9 @@ bool namesReportPage(const QString &item);
 // item order and then slot order.
 QList<ReportKind> ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table);
 
-// The same, step by step: `steps` has beforeItem(), beforeComparison() (before each slot is
-// compared with an item naming a report page) and reportFound(entry). The first two answer
-// whether to go on; the resolving ends as soon as one says no, and then returns false. The
-// table is read as it stands at each comparison.
+// The same, step by step: `steps` has beforeItem(), which answers whether to go on, and
+// reportFound(entry). The resolving ends as soon as beforeItem() says no, and then returns false.
+// Each item is looked up in the table as it stands before that item.
 template<typename Steps>
 bool ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table, Steps &steps)
 {
@@ -51,13 +50,9 @@ bool ResolveDayReports(const CatalogueDay &day, const ReportKindTable &table, St
             return false;
         if (!namesReportPage(item))
             continue;
-        for (int slot = 0; slot < ReportKindTable::SlotCount; ++slot) {
-            if (!steps.beforeComparison())
-                return false;
-            const std::optional<ReportKind> &kind = table.slot(slot);
-            if (kind && kind->FileName == item)
-                steps.reportFound(ReportKind { item, kind->Title });
-        }
+        const QList<int> slots = table.slotsNamed(item);
+        for (const int slot : slots)
+            steps.reportFound(ReportKind { item, table.slot(slot)->Title });
     }
     return true;
 }

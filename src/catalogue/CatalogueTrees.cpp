@@ -69,7 +69,7 @@ private:
     const int m_ownReading;
 };
 
-// Adds a day's reports under its node, yielding before each item and each slot comparison.
+// Adds a day's reports under its node, yielding before each item.
 class ReportNodeAdder
 {
 public:
@@ -83,7 +83,6 @@ public:
     }
 
     bool beforeItem() { return m_steps.pause(); }
-    bool beforeComparison() { return m_steps.pause(); }
     void reportFound(const ReportKind &entry)
     {
         // A report is found when the slot's file name is the item's.

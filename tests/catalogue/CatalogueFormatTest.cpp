@@ -184,6 +184,18 @@ TEST(DayReports, MatchEveryItemNamingAPageAgainstEverySlotExactly)
     }
 }
 
+TEST(DayReports, FollowSlotsOverwrittenByALaterHeader)
+{
+    ReportKindTable table;
+    StoreReportKinds(ReadCatalogueHeader(text("X||a.asp,First||b.asp,Second||a.asp,Third||")),
+                     table);
+    StoreReportKinds(ReadCatalogueHeader(text("X||c.asp,New first||")), table);
+    const CatalogueDay day = ReadCatalogueDay(text("2004/11/05||a.asp||b.asp||c.asp||"));
+    EXPECT_EQ(ResolveDayReports(day, table),
+              (QList<ReportKind> { { "a.asp", "Third" }, { "b.asp", "Second" },
+                                   { "c.asp", "New first" } }));
+}
+
 TEST(CatalogueText, OneLineBreakAfterTheLastLineEndsTheFile)
 {
     const struct

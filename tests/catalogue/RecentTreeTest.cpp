@@ -118,8 +118,10 @@ TEST(RecentTree, EventsDuringTheBuildSeeItGrowNodeByNode)
         EXPECT_EQ(whole.compare(0, partial.size(), partial), 0) << partial;
         sizes.insert(lineCount(partial));
     }
-    // The stock entry comes before the first wait; every node after it is seen on its own.
-    EXPECT_EQ(sizes, std::set<int>({1, 2, 3, 4, 5, 6}));
+    // The stock entry comes before the first wait; every node after it is seen on its own, the
+    // last one once the reading has ended.
+    EXPECT_EQ(sizes, std::set<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(outline(f.recent.forest), whole);
 }
 
 TEST(RecentTree, AReadingStartedDuringAnotherLeavesOneWholeTree)

@@ -110,6 +110,8 @@ TEST(TreeWidgets, ClicksAndARestartDuringTheBuildSeeWholeNodesOnly)
     WidgetTrees w;
     w.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    // Halfway through the first reading.
+    const int restartAt = 6;
     int waits = 0;
     QStringList clickedPaths;
     w.fake.pump.duringWait = [&] {
@@ -125,20 +127,20 @@ TEST(TreeWidgets, ClicksAndARestartDuringTheBuildSeeWholeNodesOnly)
             if (QTreeWidgetItem *current = w.TViewArchive->currentItem())
                 clickedPaths << TreeWidgetSink::fullPath(current);
         }
-        if (waits == 250)
+        if (waits == restartAt)
             w.trees.ReadInArchiveMenu();
     };
 
     w.trees.ReadInArchiveMenu();
 
-    EXPECT_GT(waits, 250);
+    EXPECT_GT(waits, restartAt + 6);
     EXPECT_EQ(outline(*w.TViewArchive), exampleArchiveTree);
     EXPECT_EQ(w.errorWindow.opened, 0);
     // Every click found a node of the finished tree, all of whose texts were in place.
     QSet<QString> finishedPaths;
     for (QTreeWidgetItemIterator it(w.TViewArchive); *it; ++it)
         finishedPaths.insert(TreeWidgetSink::fullPath(*it));
-    EXPECT_GT(clickedPaths.size(), 100);
+    EXPECT_GT(clickedPaths.size(), restartAt);
     for (const QString &path : clickedPaths)
         EXPECT_TRUE(finishedPaths.contains(path)) << path.toStdString();
 }
@@ -162,6 +164,54 @@ TEST(TreeWidgets, AReportIsNamedWithItsDayWhenAsked)
     day->setText(0, QStringLiteral("Saturday 06 November, 2004"));
     EXPECT_EQ(spoken(day->child(0)), QStringLiteral("Title B, Saturday 06 November, 2004"));
     EXPECT_EQ(day->child(0)->text(0), QStringLiteral("Title B"));
+}
+
+// Adds years of twelve months of thirty days of ten reports, every node with the given text.
+void addYears(TreeWidgetSink &sink, int years, const QString &text)
+{
+    for (int year = 0; year < years; ++year) {
+        sink.addNode(0, { text, ImgNode::BlueFolder, {} });
+        for (int month = 0; month < 12; ++month) {
+            sink.addNode(1, { text, ImgNode::BlueFolder, {} });
+            for (int day = 0; day < 30; ++day) {
+                sink.addNode(2, { text, ImgNode::BlueFolder, {} });
+                for (int report = 0; report < 10; ++report)
+                    sink.addNode(3, { text, ImgNode::Note, {} });
+            }
+        }
+    }
+}
+
+// The old nodes are deleted while the next tree comes in and, for what is left, in later event
+// rounds; every old node is gone in the end. A node's text is shared with the string it was
+// made from until the node is deleted.
+TEST(TreeWidgets, ClearedNodesAreAllDeleted)
+{
+    const struct
+    {
+        const char *name;
+        int nextYears;
+        bool deletedDuringTheBuild;
+    } cases[] = {
+        { "a larger tree pays for the deletion as it is built", 3, true },
+        { "a smaller tree leaves the rest to the event rounds", 1, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTreeWidget tree;
+        TreeWidgetSink sink(&tree);
+        const QString old = QString::fromLatin1("old node");
+        addYears(sink, 2, old);
+        ASSERT_FALSE(old.isDetached());
+
+        sink.clear();
+        EXPECT_EQ(tree.topLevelItemCount(), 0);
+        addYears(sink, c.nextYears, QStringLiteral("new node"));
+        EXPECT_EQ(old.isDetached(), c.deletedDuringTheBuild);
+
+        QTRY_VERIFY(old.isDetached());
+        EXPECT_EQ(tree.topLevelItemCount(), c.nextYears);
+    }
 }
 
 TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)

@@ -11,7 +11,18 @@
 namespace {
 
 // Deleting this many nodes takes about a millisecond.
-constexpr int disposalBatch = 2000;
+constexpr int disposalBatch = 8000;
+// The largest subtree deleted in one go while a tree is built.
+constexpr int smallSubtree = 64;
+
+// The count of nodes in the item's subtree, itself included; counting stops above `limit`.
+int subtreeSize(const QTreeWidgetItem *item, int limit)
+{
+    int size = 1;
+    for (int i = 0; i < item->childCount() && size <= limit; ++i)
+        size += subtreeSize(item->child(i), limit - size);
+    return size;
+}
 
 QIcon picture(const QString &key)
 {
@@ -38,24 +49,44 @@ void TreeWidgetSink::clear()
     if (!m_tree)
         return;
     m_discarded += m_tree->invisibleRootItem()->takeChildren();
+    m_deletionCredit = 0;
     if (!m_discarded.isEmpty())
         m_disposal.start(0);
 }
 
+// While a tree is built, each new node pays for the deletion of about one old one, so the memory
+// freed is taken again at once; the timer deletes what is left once no more nodes come.
 void TreeWidgetSink::deleteDiscardedBatch()
 {
-    for (int deleted = 0; deleted < disposalBatch && !m_discarded.isEmpty(); ++deleted) {
-        // The deepest last node goes first: its deletion has no subtree to walk and leaves its
-        // parent's other children where they are.
-        QTreeWidgetItem *item = m_discarded.last();
-        while (item->childCount() > 0)
-            item = item->child(item->childCount() - 1);
-        if (item == m_discarded.last())
-            m_discarded.removeLast();
-        delete item;
+    if (m_building) {
+        m_building = false;
+        return;
     }
+    deleteDiscarded(disposalBatch, disposalBatch);
     if (m_discarded.isEmpty())
         m_disposal.stop();
+}
+
+// A node is deleted together with its subtree, which is the cheapest way to delete many nodes;
+// a subtree of more than `largest` nodes is split into its children first.
+int TreeWidgetSink::deleteDiscarded(int budget, int largest)
+{
+    while (!m_discarded.isEmpty()) {
+        QTreeWidgetItem *item = m_discarded.last();
+        const int size = subtreeSize(item, largest);
+        if (size > largest) {
+            m_discarded.removeLast();
+            m_discarded += item->takeChildren();
+            delete item;
+            continue;
+        }
+        if (size > budget)
+            break;
+        m_discarded.removeLast();
+        delete item;
+        budget -= size;
+    }
+    return budget;
 }
 
 void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
@@ -69,6 +100,10 @@ void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
         if (parent->childCount() == 0)
             throw RuntimeError(ErrorNumbers::ObjectNotSet);
         parent = parent->child(parent->childCount() - 1);
+    }
+    if (!m_discarded.isEmpty()) {
+        m_building = true;
+        m_deletionCredit = deleteDiscarded(m_deletionCredit + 1, smallSubtree);
     }
     parent->addChild(new ReportTreeItem(node, m_imgNode.value(node.ImageKey)));
 }

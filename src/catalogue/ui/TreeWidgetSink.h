@@ -21,8 +21,9 @@ public:
     explicit TreeWidgetSink(QTreeWidget *tree);
     ~TreeWidgetSink() override;
 
-    // The widget is empty at once; the old nodes are deleted a batch at a time in later event
-    // rounds, since deleting a tree of the archive's size in one go would freeze the window.
+    // The widget is empty at once; the old nodes are deleted as new ones come and a batch at a
+    // time in later event rounds, since deleting a tree of the archive's size in one go would
+    // freeze the window.
     void clear() override;
     // Fails with "Object variable or With block variable not set" when the level's parent is
     // missing. A report is named to a screen reader with its day as well.
@@ -33,9 +34,14 @@ public:
 
 private:
     void deleteDiscardedBatch();
+    // Answers what is left of the budget.
+    int deleteDiscarded(int budget, int largest);
 
     QPointer<QTreeWidget> m_tree;
     QHash<QString, QIcon> m_imgNode;
     QList<QTreeWidgetItem *> m_discarded;
     QTimer m_disposal;
+    int m_deletionCredit = 0;
+    // Whether nodes were added since the disposal timer last ran.
+    bool m_building = false;
 };
