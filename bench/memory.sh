@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Memory of the running program, visible and then hidden in the tray, against QuiteRSS (when it is
 # installed) and a bare Qt window with a web view, all measured in this run: each is started under
-# Xvfb, with a tray host, a throw-away keyring and settings, and left idle once its window shows;
-# its PSS is summed over its whole process tree (the web engine's helper processes included).
-# The program goes to the tray as the user sends it there, by closing its window.
+# Xvfb, with a window manager, a tray host, a throw-away keyring and settings, and left idle once
+# its window shows; its PSS is summed over its whole process tree (the web engine's helper
+# processes included). The program goes to the tray as the user sends it there, by closing its
+# window; it trims its memory 10 s after, so the idle time should not be shorter.
 #
 #   bench/memory.sh [BUILD_FOLDER]     (default: build; it needs orvane, orvane-demo-service, qv3
 #                                       and bare_web_window, built with -DORVANE_BUILD_BENCHMARKS=ON)
@@ -147,6 +148,11 @@ no_renderer() {
 tray_icon_shown() {
     xwininfo -children -name panel 2>/dev/null | grep -Eq '^ +0x'
 }
+
+# A window manager, as on a desktop.
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "the window manager did not start"
 
 # The tray host, which now and then fails to open a screen that has only just come up.
 for attempt in 1 2 3; do

@@ -18,6 +18,7 @@
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkHttpSender.h"
 #include "platform/qt/NetworkUrlDownloader.h"
+#include "platform/qt/ProcessWorkingSet.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/Qv3TokenComponents.h"
 #include "platform/qt/StandardSpecialFolders.h"
@@ -183,9 +184,10 @@ int main(int argc, char **argv)
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
-    const Platform platform { settings, credentials, messages,       clock, pump,
-                              instance, connection,  launcher,       files, specialFolders,
-                              tray,     downloader,  headerRequests, tokens };
+    ProcessWorkingSet workingSet;
+    const Platform platform { settings, credentials, messages,       clock,  pump,
+                              instance, connection,  launcher,       files,  specialFolders,
+                              tray,     downloader,  headerRequests, tokens, workingSet };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

@@ -8,6 +8,7 @@
 #include "mainwindow/StatusStrip.h"
 #include "mainwindow/TrayHandling.h"
 #include "platform/Browser.h"
+#include "platform/WorkingSet.h"
 #include "shell/ErrorTrap.h"
 #include "shell/ProgramCommands.h"
 #include "shell/StatusLine.h"
@@ -76,12 +77,13 @@ private:
     OrvaneMain &m_window;
 };
 
-OrvaneMain::OrvaneMain(TrayIcon &tray, StatusLine &status, ErrorTrap &trap, Browser &browser,
-                       QWidget *readingPane, QWidget *parent)
+OrvaneMain::OrvaneMain(TrayIcon &tray, WorkingSet &workingSet, StatusLine &status,
+                       ErrorTrap &trap, Browser &browser, QWidget *readingPane, QWidget *parent)
     : QMainWindow(parent)
     , m_status(status)
     , m_trap(trap)
     , m_browser(browser)
+    , m_workingSet(workingSet)
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
@@ -196,14 +198,17 @@ void OrvaneMain::noSysIcon(bool restore)
             m_tray->showProgramInTray();
             line = 190;
             setVisible(true);
+            m_workingSet.keep();
             m_browser.restorePage();
             line = 200;
             activateWindow();
         } else {
             line = 140;
             hide();
-            // Nobody sees the reading pane in the tray: its page need not hold memory there.
+            // Nobody sees the reading pane in the tray: its page need not hold memory there, and
+            // the program, which only waits there, need not keep its code in memory either.
             m_browser.releasePage();
+            m_workingSet.trimSoon();
             line = 150;
             m_tray->showProgramInTray();
         }

@@ -20,6 +20,7 @@ class StatusView;
 class TrayHandling;
 class TrayIcon;
 class TreeWidgetSink;
+class WorkingSet;
 
 // The main window: the two report trees, the reading pane, the status strip, the menus, the
 // tray icon and the three main timers. It lays itself out and hands its load, its close
@@ -30,8 +31,8 @@ class OrvaneMain : public QMainWindow
 
 public:
     // `readingPane` is the widget that shows `browser`'s pages; the window takes it over.
-    OrvaneMain(TrayIcon &tray, StatusLine &status, ErrorTrap &trap, Browser &browser,
-               QWidget *readingPane, QWidget *parent = nullptr);
+    OrvaneMain(TrayIcon &tray, WorkingSet &workingSet, StatusLine &status, ErrorTrap &trap,
+               Browser &browser, QWidget *readingPane, QWidget *parent = nullptr);
     ~OrvaneMain() override;
 
     // The program that the window's events go to; set before the load.
@@ -84,6 +85,7 @@ private:
     StatusLine &m_status;
     ErrorTrap &m_trap;
     Browser &m_browser;
+    WorkingSet &m_workingSet;
     ProgramCommands *m_commands = nullptr;
     MainLayout m_layout;
     bool m_endingNow = false;

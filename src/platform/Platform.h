@@ -14,6 +14,7 @@ class SpecialFolders;
 class TokenComponents;
 class TrayIcon;
 class UrlDownloader;
+class WorkingSet;
 
 // The platform services, owned by main (or a test) and handed to the parts that need them.
 struct Platform
@@ -32,4 +33,5 @@ struct Platform
     UrlDownloader &downloader;
     HeaderRequestFactory &headerRequests;
     TokenComponents &tokens;
+    WorkingSet &workingSet;
 };

@@ -12,6 +12,7 @@
 #include "FakeTrayIcon.h"
 #include "FakeTokenComponents.h"
 #include "FakeUrlDownloader.h"
+#include "FakeWorkingSet.h"
 #include "MemoryFiles.h"
 #include "MemorySettingsStore.h"
 #include "platform/Platform.h"
@@ -33,8 +34,9 @@ struct FakePlatform
     FakeUrlDownloader downloader{files};
     FakeHeaderRequestFactory headerRequests;
     FakeTokenComponents tokens;
+    FakeWorkingSet workingSet;
 
     Platform bundle{settings,   credentials, messages, clock,          pump, instance,
                     connection, launcher,    files,    specialFolders, tray, downloader,
-                    headerRequests, tokens};
+                    headerRequests, tokens, workingSet};
 };

@@ -234,7 +234,8 @@ struct LoadedMain : MainFixture
     MainFormView &view() { return window().formView(); }
 };
 
-// The reading pane's page is let go while the window is in the tray, and brought back with it.
+// The reading pane's page is let go while the window is in the tray, and brought back with it;
+// the program's memory is trimmed there unless the window comes back first.
 TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
 {
     LoadedMain f;
@@ -246,11 +247,13 @@ TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
     EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
     EXPECT_TRUE(f.browser.released);
+    EXPECT_TRUE(f.fake.workingSet.trimWaiting);
 
     f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMaximized());
     EXPECT_FALSE(f.browser.released);
+    EXPECT_FALSE(f.fake.workingSet.trimWaiting);
 }
 
 TEST(OrvaneMainTray, ALeftPressWaitsToSeeWhetherItBecomesADoubleClick)

@@ -8,7 +8,7 @@
 ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, StatusLine &status,
                                ErrorTrap &trap, AccountStore &accounts, Browser &browser,
                                QWidget *readingPane)
-    : m_main(platform.tray, status, trap, browser, readingPane)
+    : m_main(platform.tray, platform.workingSet, status, trap, browser, readingPane)
     , m_dialogs(
           state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
           accounts, platform.messages, trap,
