@@ -6,6 +6,7 @@
 #include "FakeMessageBox.h"
 #include "FakeSpecialFolders.h"
 #include "FakeTrayIcon.h"
+#include "FakeWorkingSet.h"
 #include "MemoryCredentialStore.h"
 #include "QuickPump.h"
 #include "platform/Platform.h"
@@ -84,9 +85,10 @@ protected:
     NetworkUrlDownloader downloader { network };
     NetworkHeaderRequestFactory headerRequests { network };
     Qv3TokenComponents tokens;
-    Platform platform { settings, credentials, messages,       clock, pump,
-                        instance, connection,  launcher,       files, specialFolders,
-                        tray,     downloader,  headerRequests, tokens };
+    FakeWorkingSet workingSet;
+    Platform platform { settings, credentials, messages,       clock,  pump,
+                        instance, connection,  launcher,       files,  specialFolders,
+                        tray,     downloader,  headerRequests, tokens, workingSet };
     AppState state;
     StatusLine status { connection, messages };
     NetworkContactWatch serviceContact { network, status };
