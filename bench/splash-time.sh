@@ -84,6 +84,13 @@ if has_web_engine "$first"; then first_engine="started"; else first_engine="not 
 if has_web_engine "$second"; then engine="started"; else engine="not started"; fi
 box=$(xdotool search --onlyvisible --pid "$second" --name '^Warning$' | head -n 1) || true
 timeout 10 xdotool windowfocus --sync "$box" key Return >/dev/null 2>&1 || true
+# The box may lie under the first start's window, where the key does not reach it: the second
+# start is given ten seconds to end by itself.
+for _ in $(seq 1 100); do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$second" 2>/dev/null || true
 wait "$second" 2>/dev/null || true
 echo "Second start to its \"already running\" message: $ms ms; its web engine: $engine"
 echo "  (the running start's web engine, on its splash: $first_engine)"
