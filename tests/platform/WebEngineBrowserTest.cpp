@@ -209,6 +209,24 @@ TEST_F(EmbeddedBrowser, APageStillLoadingIsLetGoOnceItHasCompleted)
     expectNoFurtherCompletion();
 }
 
+// A window in the tray that leaves the minimised state is handed a show event while it stays
+// hidden; its page stays let go.
+TEST_F(EmbeddedBrowser, APageLetGoStaysLetGoWhenItsHiddenWindowLeavesTheMinimisedState)
+{
+    m_browser.Navigate(writeLocalPage("online.html", "<h1>Reports are on their way</h1>"));
+    ASSERT_TRUE(waitForCompletions(1));
+    m_browser.setWindowState(Qt::WindowMinimized);
+    m_browser.hide();
+    m_browser.releasePage();
+    ASSERT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Discarded);
+
+    m_browser.setWindowState(Qt::WindowNoState);
+    m_pump.waitFor(200);
+
+    EXPECT_FALSE(m_browser.page()->isVisible());
+    EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Discarded);
+}
+
 TEST_F(EmbeddedBrowser, PrintsTheShownPageOnThePrinterPicked)
 {
     m_browser.Navigate(writeLocalPage("online.html", "<h1>Reports are on their way</h1>"));

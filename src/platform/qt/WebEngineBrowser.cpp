@@ -107,6 +107,14 @@ void WebEngineBrowser::restorePage()
         page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
 }
 
+// A window hidden in the tray still hands its widgets a show event when it leaves the minimised
+// state. The page is not in sight then: it stays as it is, let go or not.
+void WebEngineBrowser::showEvent(QShowEvent *event)
+{
+    if (isVisible())
+        QWebEngineView::showEvent(event);
+}
+
 // A navigation under way is let finish first, so that it completes as any other.
 void WebEngineBrowser::releaseIfIdle()
 {

@@ -45,6 +45,9 @@ public:
     // it a PDF prints as the engine shows it.
     void setDocumentDownloader(UrlDownloader *documents) { m_documents = documents; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void onUrlChanged();
