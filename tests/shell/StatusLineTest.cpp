@@ -28,19 +28,25 @@ void PrintTo(const Row &row, std::ostream *out)
     *out << '"' << row.text << '"';
 }
 
-class DisplayStatusTable : public ::testing::TestWithParam<Row>
+// A status line drawing on a recorded view.
+class DisplayStatus : public ::testing::Test
 {
 protected:
+    DisplayStatus() { status.attachView(&view); }
+
     FakeConnectionState connection;
     FakeMessageBox messages;
     RecordingStatusView view;
     StatusLine status { connection, messages };
 };
 
+class DisplayStatusTable : public DisplayStatus, public ::testing::WithParamInterface<Row>
+{
+};
+
 TEST_P(DisplayStatusTable, SetsTextColourAndBar)
 {
     const Row row = GetParam();
-    status.attachView(&view);
     for (const bool barBefore : { false, true }) {
         view.text = QStringLiteral("before");
         view.colour = Unset;
@@ -73,14 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                             Alarm, 0 },
                       Row { StatusKeyword::CheckFailed, "Report Check Failed...", Alarm, 0 }));
 
-TEST(DisplayStatus, LoadingArticleKeepsTheColourBeforeIt)
+TEST_F(DisplayStatus, LoadingArticleKeepsTheColourBeforeIt)
 {
-    FakeConnectionState connection;
-    FakeMessageBox messages;
-    RecordingStatusView view;
-    StatusLine status(connection, messages);
-    status.attachView(&view);
-
     status.DisplayStatus(StatusKeyword::Idle);
     status.DisplayStatus(StatusKeyword::LoadingArticle);
     EXPECT_EQ(view.colour, White);
@@ -90,14 +90,8 @@ TEST(DisplayStatus, LoadingArticleKeepsTheColourBeforeIt)
     EXPECT_EQ(view.text, QStringLiteral("Retrieving Article..."));
 }
 
-TEST(DisplayStatus, WarnsOncePerOfflinePeriod)
+TEST_F(DisplayStatus, WarnsOncePerOfflinePeriod)
 {
-    FakeConnectionState connection;
-    FakeMessageBox messages;
-    RecordingStatusView view;
-    StatusLine status(connection, messages);
-    status.attachView(&view);
-
     connection.connected = false;
     for (const StatusKeyword keyword :
          { StatusKeyword::Recent, StatusKeyword::LoadingArticle, StatusKeyword::Idle })
@@ -123,13 +117,8 @@ TEST(DisplayStatus, WarnsOncePerOfflinePeriod)
 
 // The connection line reads offline from a request that did not reach the service until one
 // that does; the not-connected message stays the system connection's alone.
-TEST(DisplayStatus, TheConnectionLineFollowsTheLastContactWithTheService)
+TEST_F(DisplayStatus, TheConnectionLineFollowsTheLastContactWithTheService)
 {
-    FakeConnectionState connection;
-    FakeMessageBox messages;
-    RecordingStatusView view;
-    StatusLine status(connection, messages);
-    status.attachView(&view);
     status.DisplayStatus(StatusKeyword::Idle);
 
     status.serviceReached(false);
