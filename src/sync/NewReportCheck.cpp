@@ -140,28 +140,25 @@ void NewReportCheck::RefreshCatalogue(int which)
 {
     m_trap.trapErrors(QStringLiteral("RefreshCatalogue"), [&](ErrorLine &) {
         // The archive refresh leaves the flag as it found it, clear in the end all the same.
-        struct ClearAtEnd
-        {
-            bool &flag;
-            ~ClearAtEnd() { flag = false; }
-        } clearBusy { m_flags.CatalogueBusy };
-
-        if (which != 1 && which != 2)
+        const auto clearBusy = qScopeGuard([this] { m_flags.CatalogueBusy = false; });
+        const bool recent = which == 1;
+        if (!recent && which != 2)
             return;
-        if (which == 1)
+        if (recent)
             m_flags.CatalogueBusy = true;
-        const QString &name = which == 1 ? MonitorFileNames::Recent : MonitorFileNames::Archive;
+        const QString &name = recent ? MonitorFileNames::Recent : MonitorFileNames::Archive;
         const QString address = m_service.monitorFile(name);
-        const UrlDownloader::Result result = m_downloader.fetch(address, m_local.monitorCopy(name));
+        const QString copy = m_local.monitorCopy(name);
+        const UrlDownloader::Result result = m_downloader.fetch(address, copy);
         if (m_flags.ProgramEnding)
             return;
         if (!result.replaced()) {
-            refreshFailed({ result, address, m_local.monitorCopy(name) },
-                          which == 1 ? QStringLiteral("Search: Recent Reports.")
-                                     : QStringLiteral("Refresh Archives."));
+            refreshFailed({ result, address, copy },
+                          recent ? QStringLiteral("Search: Recent Reports.")
+                                 : QStringLiteral("Refresh Archives."));
             return;
         }
-        if (which == 1)
+        if (recent)
             m_trees.ReadIn7DayMenu();
         else
             m_trees.ReadInArchiveMenu();
@@ -170,7 +167,7 @@ void NewReportCheck::RefreshCatalogue(int which)
         alert();
         // The stamp of the recent copy just fetched, so that the next periodic check does not
         // announce the same reports again.
-        if (which == 1 && ServerTimeStamp::freshStampUsable(result.lastModified)) {
+        if (recent && ServerTimeStamp::freshStampUsable(result.lastModified)) {
             TimeStampFile file(m_files, m_local.timeStampFile());
             writeStamp(file, result.lastModified);
         }
