@@ -55,7 +55,7 @@ void TreeWidgetSink::clear()
 }
 
 // While a tree is built, each new node pays for the deletion of about one old one, so the memory
-// freed is taken again at once; the timer deletes what is left once no more nodes come.
+// freed is taken again soon after; the timer deletes what is left once no more nodes come.
 void TreeWidgetSink::deleteDiscardedBatch()
 {
     if (m_building) {
@@ -101,9 +101,11 @@ void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
             throw RuntimeError(ErrorNumbers::ObjectNotSet);
         parent = parent->child(parent->childCount() - 1);
     }
+    // Old nodes go in groups of about `smallSubtree`, so that each subtree is measured once.
     if (!m_discarded.isEmpty()) {
         m_building = true;
-        m_deletionCredit = deleteDiscarded(m_deletionCredit + 1, smallSubtree);
+        if (++m_deletionCredit >= smallSubtree)
+            m_deletionCredit = deleteDiscarded(m_deletionCredit, smallSubtree);
     }
     parent->addChild(new ReportTreeItem(node, m_imgNode.value(node.ImageKey)));
 }
