@@ -203,9 +203,11 @@ TEST_F(EmbeddedBrowser, APageStillLoadingIsLetGoOnceItHasCompleted)
     ASSERT_TRUE(m_pump.waitUntil(
         [&] { return lifecycle() == QWebEnginePage::LifecycleState::Discarded; }, 30000));
 
+    QSignalSpy loaded(m_browser.page(), &QWebEnginePage::loadFinished);
     m_browser.show();
     m_browser.restorePage();
     EXPECT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Active);
+    ASSERT_TRUE(m_pump.waitUntil([&] { return loaded.count() > 0; }, 30000));
     expectNoFurtherCompletion();
 }
 
