@@ -25,6 +25,7 @@
 #include "platform/qt/SystemClock.h"
 #include "platform/qt/SystemProxyNetwork.h"
 #include "platform/qt/SystemTrayIcon.h"
+#include "platform/qt/ReadingPaneBrowser.h"
 #include "platform/qt/WebEngineBrowser.h"
 #include "platform/qt/WidgetMessageBox.h"
 #include "shell/AccountStore.h"
@@ -215,8 +216,13 @@ int main(int argc, char **argv)
     OrvaneIntro intro(state.account, ServiceAddresses(state.serviceBaseUrl).home(), instance,
                       channel, messages, launcher, accounts, trap, [&] {
                           startWebEngine(network);
-                          auto *mainBrowser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
-                          mainBrowser->setDocumentDownloader(&downloader);
+                          auto *mainBrowser = new ReadingPaneBrowser(
+                              QStringLiteral("MainBrowser"), [&downloader] {
+                                  auto *engine
+                                      = new WebEngineBrowser(QStringLiteral("MainBrowserPage"));
+                                  engine->setDocumentDownloader(&downloader);
+                                  return engine;
+                              });
                           windows = std::make_unique<ProgramWindows>(
                               state, platform, status, trap, accounts, *mainBrowser, mainBrowser);
                           windows->mainWindow().load();

@@ -18,6 +18,7 @@
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/ReadingPaneBrowser.h"
 #include "platform/qt/Qv3TokenComponents.h"
 #include "platform/qt/SystemClock.h"
 #include "platform/qt/SystemProxyNetwork.h"
@@ -66,6 +67,14 @@ protected:
         ASSERT_TRUE(
             qv3::ComponentRegistry().registerClass(qv3::TokenClassId, QV3_LIBRARY_PATH, error))
             << error;
+    }
+
+    // The reading pane's browser as the program makes it, for a window to own.
+    static ReadingPaneBrowser *makeBrowser()
+    {
+        return new ReadingPaneBrowser(QStringLiteral("MainBrowser"), [] {
+            return new WebEngineBrowser(QStringLiteral("MainBrowserPage"));
+        });
     }
 
     QTemporaryDir m_appFolder;

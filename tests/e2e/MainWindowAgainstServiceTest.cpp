@@ -1,6 +1,5 @@
 #include "MainWindowAgainstService.h"
 #include "app/ui/ProgramWindows.h"
-#include "platform/qt/WebEngineBrowser.h"
 #include "shell/NextCheckTime.h"
 #include "sync/ui/MSNPopup.h"
 
@@ -18,7 +17,7 @@ namespace {
 
 TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
 {
-    auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+    auto *browser = makeBrowser();
     ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
     OrvaneMain &main = windows.mainWindow();
     main.load();
@@ -53,7 +52,7 @@ TEST_F(MainWindowAgainstService, OpensAReportAsAPageAndAsASavedPdf)
     settings.write(QStringLiteral("User Settings"), QStringLiteral("Email Address"),
                    QStringLiteral("demo@orvane.test"));
     credentials.secrets.insert(QStringLiteral("Password"), QStringLiteral("orvane-demo"));
-    auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+    auto *browser = makeBrowser();
     ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
     OrvaneMain &main = windows.mainWindow();
     main.load();
@@ -109,7 +108,7 @@ MSNPopup *shownPopup()
 // catalogue files, the new report in the recent tree, the popup up and away, the new stamp kept.
 TEST_F(MainWindowAgainstService, PublishedReportArrivesAtTheNextCheck)
 {
-    auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+    auto *browser = makeBrowser();
     ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
     OrvaneMain &main = windows.mainWindow();
     main.load();

@@ -1,6 +1,5 @@
 #include "MainWindowAgainstService.h"
 #include "app/ui/ProgramWindows.h"
-#include "platform/qt/WebEngineBrowser.h"
 
 #include <QAction>
 #include <QJsonObject>
@@ -19,7 +18,7 @@ protected:
         settings.write(QStringLiteral("User Settings"), QStringLiteral("Email Address"),
                        QStringLiteral("demo@orvane.test"));
         credentials.secrets.insert(QStringLiteral("Password"), password);
-        browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+        browser = makeBrowser();
         windows = std::make_unique<ProgramWindows>(state, platform, status, trap, accounts,
                                                    *browser, browser);
         windows->mainWindow().load();
@@ -59,7 +58,7 @@ protected:
         return {};
     }
 
-    WebEngineBrowser *browser = nullptr;
+    ReadingPaneBrowser *browser = nullptr;
     std::unique_ptr<ProgramWindows> windows;
 };
 

@@ -1,7 +1,6 @@
 #include "MainWindowAgainstService.h"
 #include "app/ui/ProgramWindows.h"
 #include "shell/LocalPaths.h"
-#include "platform/qt/WebEngineBrowser.h"
 #include "shell/SettingsKeys.h"
 #include "update/ui/NewVersionProgressBar.h"
 
@@ -47,7 +46,7 @@ protected:
 
     void start()
     {
-        auto *browser = new WebEngineBrowser(QStringLiteral("MainBrowser"));
+        auto *browser = makeBrowser();
         windows = std::make_unique<ProgramWindows>(state, platform, status, trap, accounts,
                                                    *browser, browser);
         sinceStart.start();

@@ -72,7 +72,7 @@ void WebEngineBrowser::print()
         return;
     if (m_documents && url().path().endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         if (!printShownPdf(*printer))
-            tellPrintFailed();
+            tellPrintFailed(this);
         return;
     }
     m_printer = std::move(printer);
@@ -151,8 +151,10 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
             if (info.errorCode() != loadAborted)
                 setHtml(browserErrorPage(info.url(), info.errorString()), info.url());
-            else if (m_loadsRunning == 0)
+            else if (m_loadsRunning == 0) {
                 m_navigating = false;
+                releaseIfIdle();
+            }
         } else if (!restored) {
             completeNavigation();
         }
@@ -192,7 +194,7 @@ void WebEngineBrowser::onPrintFinished(bool printed)
 {
     m_printer.reset();
     if (!printed)
-        tellPrintFailed();
+        tellPrintFailed(this);
 }
 
 bool WebEngineBrowser::printShownPdf(QPrinter &printer)
@@ -203,9 +205,9 @@ bool WebEngineBrowser::printShownPdf(QPrinter &printer)
         && printPdfFile(file, printer);
 }
 
-void WebEngineBrowser::tellPrintFailed()
+void WebEngineBrowser::tellPrintFailed(QWidget *owner)
 {
-    QMessageBox::warning(window(), QStringLiteral("Orvane"),
+    QMessageBox::warning(owner->window(), QStringLiteral("Orvane"),
                          QStringLiteral("The report could not be printed. Please check that the "
                                         "printer is ready and try again."));
 }

@@ -32,6 +32,8 @@ public:
 
     // The system's print dialog.
     static bool askWithPrintDialog(QPrinter &printer, QWidget *owner);
+    // Tells the user, over `owner`'s window, that a print failed.
+    static void tellPrintFailed(QWidget *owner);
 
     void Navigate(const QString &address) override;
     void print() override;
@@ -57,7 +59,6 @@ private:
     void onPrintFinished(bool printed);
 
     bool printShownPdf(QPrinter &printer);
-    void tellPrintFailed();
 
     PrinterChoice m_choosePrinter;
     UrlDownloader *m_documents = nullptr;

@@ -1,0 +1,163 @@
+#include "platform/qt/ReadingPaneBrowser.h"
+
+#include "LocalHttpServer.h"
+#include "platform/qt/EventLoopPump.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Completion
+{
+    QString markup;
+    QString address;
+};
+
+// The reading pane as the program has it: the program's own pages in the text view, the engine
+// made on demand. Each completed navigation is recorded with the markup and address its handler
+// finds.
+class ReadingPane : public ::testing::Test
+{
+protected:
+    ReadingPane()
+    {
+        m_browser.resize(800, 600);
+        m_browser.show();
+        m_browser.setNavigateCompleteHandler([this] {
+            m_completions.append({ m_browser.markup(), m_browser.LocationURL() });
+        });
+    }
+
+    QString writeLocalPage(const QString &name, const QByteArray &body)
+    {
+        QDir().mkpath(m_folder.filePath("local"));
+        const QString path = m_folder.filePath("local/" + name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("<!DOCTYPE html><html><head><title>Orvane</title></head><body>" + body
+                   + "</body></html>");
+        return path;
+    }
+
+    bool waitForCompletions(int count)
+    {
+        return m_pump.waitUntil([&] { return m_completions.size() >= count; }, 30000);
+    }
+
+    QWebEnginePage::LifecycleState engineLifecycle() const
+    {
+        return m_browser.engine()->page()->lifecycleState();
+    }
+
+    // Read when the engine starts. The engine will not run its sandbox as root, which is how the
+    // build machines run the tests.
+    const bool m_sandboxOff = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    EventLoopPump m_pump;
+    QTemporaryDir m_folder;
+    LocalHttpServer m_server;
+    int m_enginesMade = 0;
+    ReadingPaneBrowser m_browser {
+        "MainBrowser",
+        [this] {
+            ++m_enginesMade;
+            return new WebEngineBrowser(QStringLiteral("MainBrowserPage"));
+        },
+        [this](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(m_folder.filePath("printed.pdf"));
+            return true;
+        }
+    };
+    QList<Completion> m_completions;
+};
+
+TEST_F(ReadingPane, OwnPagesCompleteWithTheirMarkupAndAddressWithoutTheEngine)
+{
+    EXPECT_EQ(m_browser.objectName(), "MainBrowser");
+    EXPECT_TRUE(m_browser.markup().isEmpty());
+    EXPECT_TRUE(m_browser.LocationURL().isEmpty());
+    const QString online = writeLocalPage("online.html", "<h1>Reports are on their way</h1>");
+    writeLocalPage("offline.html", "<h1>You are offline</h1>");
+
+    m_browser.Navigate(online);
+    // Completion comes after Navigate has returned, as the engine's does.
+    EXPECT_TRUE(m_completions.isEmpty());
+    ASSERT_TRUE(waitForCompletions(1));
+    // The program writes the fallback page's path with "\" separators.
+    m_browser.Navigate(QDir::cleanPath(m_folder.path()) + "\\local\\offline.html");
+    ASSERT_TRUE(waitForCompletions(2));
+    m_browser.Navigate(m_folder.filePath("local/missing.html"));
+    ASSERT_TRUE(waitForCompletions(3));
+
+    ASSERT_EQ(m_completions.size(), 3);
+    EXPECT_TRUE(m_completions[0].markup.contains("<h1>Reports are on their way</h1>"));
+    EXPECT_EQ(m_completions[0].address, QUrl::fromLocalFile(online).toString());
+    EXPECT_TRUE(m_completions[1].markup.contains("<h1>You are offline</h1>"));
+    // A page that is not there reads as the error page, so the reading pane falls back.
+    EXPECT_TRUE(m_completions[2].markup.contains("The page cannot be displayed"));
+    EXPECT_EQ(m_enginesMade, 0);
+}
+
+TEST_F(ReadingPane, ANavigationBegunLaterDropsAPageStillToComplete)
+{
+    m_browser.Navigate(writeLocalPage("online.html", "<p>first</p>"));
+    m_browser.Navigate(writeLocalPage("help.html", "<p>second</p>"));
+    ASSERT_TRUE(waitForCompletions(1));
+    m_pump.waitUntil([] { return false; }, 200);
+
+    ASSERT_EQ(m_completions.size(), 1);
+    EXPECT_TRUE(m_completions[0].markup.contains("second"));
+}
+
+// The engine is made once, for the first page of the service, and its page is let go while an own
+// page shows; a load of the service still under way then is dropped rather than completed.
+TEST_F(ReadingPane, TheEngineShowsOtherPagesAndIsLetGoWhileAnOwnPageShows)
+{
+    m_server.answer("/reports/metals.html",
+                    LocalHttpServer::page(200, "OK", "<html><body><p>Metals</p></body></html>"));
+    const QString online = writeLocalPage("online.html", "<p>Welcome</p>");
+
+    m_browser.Navigate(m_server.url("/reports/metals.html"));
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_TRUE(m_completions[0].markup.contains("Metals"));
+    EXPECT_EQ(m_completions[0].address, m_server.url("/reports/metals.html"));
+
+    m_browser.Navigate(online);
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_EQ(m_completions[1].address, QUrl::fromLocalFile(online).toString());
+    EXPECT_TRUE(m_pump.waitUntil(
+        [&] { return engineLifecycle() == QWebEnginePage::LifecycleState::Discarded; }, 30000));
+
+    m_browser.Navigate(m_server.url("/reports/metals.html"));
+    m_browser.Navigate(online);
+    ASSERT_TRUE(waitForCompletions(3));
+    m_pump.waitUntil([] { return false; }, 1000);
+    ASSERT_EQ(m_completions.size(), 3);
+    EXPECT_TRUE(m_completions[2].markup.contains("Welcome"));
+
+    m_browser.Navigate(m_server.url("/reports/metals.html"));
+    ASSERT_TRUE(waitForCompletions(4));
+    EXPECT_TRUE(m_completions[3].markup.contains("Metals"));
+    EXPECT_EQ(engineLifecycle(), QWebEnginePage::LifecycleState::Active);
+    EXPECT_EQ(m_enginesMade, 1);
+}
+
+TEST_F(ReadingPane, AnOwnPagePrintsWithoutTheEngine)
+{
+    m_browser.Navigate(writeLocalPage("help.html", "<h1>Using Orvane</h1>"));
+    ASSERT_TRUE(waitForCompletions(1));
+
+    m_browser.print();
+
+    EXPECT_GT(QFileInfo(m_folder.filePath("printed.pdf")).size(), 0);
+    EXPECT_EQ(m_enginesMade, 0);
+}
+
+} // namespace
