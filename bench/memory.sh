@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Memory of the running program, visible and then hidden in the tray, against QuiteRSS (when it is
-# installed) and a bare Qt window with a web view, all measured in this run: each is started under
-# Xvfb, with a window manager, a tray host, a throw-away keyring and settings, and left idle once
-# its window shows; its PSS is summed over its whole process tree (the web engine's helper
-# processes included). The program goes to the tray as the user sends it there, by closing its
-# window; it trims its memory 10 s after, so the idle time should not be shorter.
+# Memory of the running program, visible with its start page, visible with a report open and then
+# hidden in the tray, against QuiteRSS (when it is installed) and a bare Qt window with a web view,
+# all measured in this run: each is started under Xvfb, with a window manager, a tray host, a
+# throw-away keyring and settings, and left idle once its window shows; its PSS is summed over its
+# whole process tree (the web engine's helper processes included). The report is the first of the
+# recent tree, opened from the keyboard as a user can. The program goes to the tray as the user sends it
+# there, by closing its window; it trims its memory 10 s after, so the idle time should not be
+# shorter.
 #
 #   bench/memory.sh [BUILD_FOLDER]     (default: build; it needs orvane, orvane-demo-service, qv3
 #                                       and bare_web_window, built with -DORVANE_BUILD_BENCHMARKS=ON)
@@ -183,16 +185,27 @@ SETTINGS
 orvane=$!
 pids+=("$orvane")
 show_full_screen '^Orvane Market Report' || fail "the main window did not show"
-# Both trees are built from the two catalogue files; the start page is the reading pane's first
-# page, so its renderer is up once it shows.
+# Both trees are built from the two catalogue files; the start page, a page of the program's own,
+# shows without the web engine's renderer.
 wait_for 60 test -s "$work/app/Time.dmf" || fail "the catalogue was not fetched"
-wait_for 60 has_renderer "$orvane" || fail "the start page did not show"
 wait_for 20 tray_icon_shown || fail "the program's icon did not show in the tray"
 sleep "$idle_seconds"
 kill -0 "$orvane" 2>/dev/null || fail "the program ended early: $(cat "$work/orvane.out")"
 import -window root "$build/memory-orvane.png" 2>/dev/null || true
+start_renderer=no
+has_renderer "$orvane" && start_renderer=yes
 visible_kib=$(tree_pss_kib "$orvane")
 visible_tree=$(describe_tree "$orvane")
+
+# The recent tree has the focus: Down goes to its first entry, Enter reads that report.
+window=$(xdotool search --onlyvisible --name '^Orvane Market Report' | head -n 1)
+xdotool windowactivate --sync "$window" key Down Return
+wait_for 60 has_renderer "$orvane" || fail "the report did not open"
+sleep "$idle_seconds"
+kill -0 "$orvane" 2>/dev/null || fail "the program ended with a report: $(cat "$work/orvane.out")"
+import -window root "$build/memory-orvane-report.png" 2>/dev/null || true
+report_kib=$(tree_pss_kib "$orvane")
+report_tree=$(describe_tree "$orvane")
 if has_no_sandbox "$orvane"; then
     sandbox="off (running as $(id -un); the renderer sandbox cannot run here)"
 else
@@ -244,8 +257,10 @@ mib() { awk -v kib="$1" 'BEGIN { printf "%.1f", kib / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "Renderer sandbox: $sandbox"
 echo "Idle ${idle_seconds} s after the window showed or hid, PSS over the whole process tree:"
-echo "  orvane visible   $(mib "$visible_kib") MiB"
+echo "  orvane visible   $(mib "$visible_kib") MiB, start page (a renderer ran: $start_renderer)"
 echo "$visible_tree"
+echo "  orvane visible   $(mib "$report_kib") MiB, a report open"
+echo "$report_tree"
 echo "  orvane in tray   $(mib "$hidden_kib") MiB (its renderer ended: $renderer_ended)"
 echo "$hidden_tree"
 if [ -n "$quiterss_kib" ]; then
@@ -256,8 +271,10 @@ fi
 echo "  bare web window  $(mib "$bare_kib") MiB"
 echo "$bare_tree"
 echo "Ratios:"
-echo "  visible / 150 MiB      $(ratio "$visible_kib" "$visible_goal_kib")"
+echo "  visible / 150 MiB      $(ratio "$visible_kib" "$visible_goal_kib") (start page)," \
+    "$(ratio "$report_kib" "$visible_goal_kib") (a report open)"
 if [ -n "$quiterss_kib" ]; then
     echo "  in tray / quiterss     $(ratio "$hidden_kib" "$quiterss_kib")"
 fi
-echo "  visible / bare window  $(ratio "$visible_kib" "$bare_kib")"
+echo "  visible / bare window  $(ratio "$visible_kib" "$bare_kib") (start page)," \
+    "$(ratio "$report_kib" "$bare_kib") (a report open)"
