@@ -122,6 +122,8 @@ TEST_F(ReadingPane, TheEngineShowsOtherPagesAndIsLetGoWhileAnOwnPageShows)
 {
     m_server.answer("/reports/metals.html",
                     LocalHttpServer::page(200, "OK", "<html><body><p>Metals</p></body></html>"));
+    m_server.answer("/reports/grains.html",
+                    LocalHttpServer::page(200, "OK", "<html><body><p>Grains</p></body></html>"));
     const QString online = writeLocalPage("online.html", "<p>Welcome</p>");
 
     m_browser.Navigate(m_server.url("/reports/metals.html"));
@@ -142,9 +144,11 @@ TEST_F(ReadingPane, TheEngineShowsOtherPagesAndIsLetGoWhileAnOwnPageShows)
     ASSERT_EQ(m_completions.size(), 3);
     EXPECT_TRUE(m_completions[2].markup.contains("Welcome"));
 
-    m_browser.Navigate(m_server.url("/reports/metals.html"));
+    // The page let go comes back for the next page of the service, not as it was.
+    m_browser.Navigate(m_server.url("/reports/grains.html"));
     ASSERT_TRUE(waitForCompletions(4));
-    EXPECT_TRUE(m_completions[3].markup.contains("Metals"));
+    EXPECT_TRUE(m_completions[3].markup.contains("Grains"));
+    EXPECT_EQ(m_completions[3].address, m_server.url("/reports/grains.html"));
     EXPECT_EQ(engineLifecycle(), QWebEnginePage::LifecycleState::Active);
     EXPECT_EQ(m_enginesMade, 1);
 }
