@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -103,6 +105,25 @@ TEST_F(ReadingPane, OwnPagesCompleteWithTheirMarkupAndAddressWithoutTheEngine)
     // A page that is not there reads as the error page, so the reading pane falls back.
     EXPECT_TRUE(m_completions[2].markup.contains("The page cannot be displayed"));
     EXPECT_EQ(m_enginesMade, 0);
+}
+
+// A link of an own page leads where a browser would take it: a name beside the page is the page
+// of that name in the same folder.
+TEST_F(ReadingPane, ALinkOfAnOwnPageLeadsToThePageItNames)
+{
+    const QString help = writeLocalPage("help.html", "<h1>Using Orvane</h1>");
+    m_browser.Navigate(writeLocalPage("online.html", "<p><a href=\"help.html\">Help</a></p>"));
+    ASSERT_TRUE(waitForCompletions(1));
+
+    auto *view = m_browser.findChild<QTextBrowser *>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTest::keyClick(view, Qt::Key_Return);
+
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_EQ(m_completions[1].address, QUrl::fromLocalFile(help).toString());
+    EXPECT_TRUE(m_completions[1].markup.contains("<h1>Using Orvane</h1>"));
 }
 
 TEST_F(ReadingPane, ANavigationBegunLaterDropsAPageStillToComplete)

@@ -41,7 +41,7 @@ ReadingPaneBrowser::ReadingPaneBrowser(const QString &name, MakeEngine makeEngin
     m_localView->document()->setDocumentMargin(0);
     // A link leads on as in any browser: to the page it names, or within this one.
     connect(m_localView, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) {
-        if (link.hasFragment() && link.adjusted(QUrl::RemoveFragment).isEmpty())
+        if (link.adjusted(QUrl::RemoveFragment) == m_localAddress)
             m_localView->scrollToAnchor(link.fragment());
         else
             Navigate(link.isLocalFile() ? link.toLocalFile() : link.toString());
@@ -70,8 +70,11 @@ void ReadingPaneBrowser::showLocalPage(const QString &path)
     QString markup;
     if (file.open(QIODevice::ReadOnly)) {
         markup = QString::fromUtf8(file.readAll());
-        // The view reads the page again, so that it finds the style sheet beside it.
-        m_localView->setSource(m_localAddress, QTextDocument::HtmlResource);
+        // The view reads the page itself, so that its links and style sheet are found beside it.
+        if (m_localView->source() == m_localAddress)
+            m_localView->reload();
+        else
+            m_localView->setSource(m_localAddress, QTextDocument::HtmlResource);
     } else {
         markup = browserErrorPage(m_localAddress, file.errorString());
         m_localView->setHtml(markup);
