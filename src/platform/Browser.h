@@ -37,6 +37,7 @@ public:
     // Brings back the page that was shown before releasePage, loaded again where the engine must;
     // it also comes back by itself once it shows, and a release still waiting is called off.
     // Bringing a page back is not a navigation: the handler is not called for it and the markup
-    // stays as it was read. A Navigate while the page is let go completes as usual.
+    // stays as it was read. A Navigate while the page is let go, or while it comes back, completes
+    // as usual, once, with the page it asked for.
     virtual void restorePage() = 0;
 };

@@ -211,6 +211,45 @@ TEST_F(EmbeddedBrowser, APageStillLoadingIsLetGoOnceItHasCompleted)
     expectNoFurtherCompletion();
 }
 
+// A report clicked while the page comes back from the tray is the page that shows, and its
+// navigation completes once: at once, and as the engine begins to load the page again.
+TEST_F(EmbeddedBrowser, ANavigationWhileThePageComesBackCompletesOnceWithItsOwnPage)
+{
+    m_server.answer("/reports/metals.html",
+                    LocalHttpServer::page(200, "OK", "<html><body>Metals Weekly</body></html>",
+                                          "Content-Type: text/html\r\n"));
+    m_server.answer("/reports/grains.html",
+                    LocalHttpServer::page(200, "OK", "<html><body>Grains Weekly</body></html>",
+                                          "Content-Type: text/html\r\n"));
+    for (const bool atReloadStart : { false, true }) {
+        SCOPED_TRACE(atReloadStart ? "as the reload begins" : "at once");
+        m_browser.Navigate(m_server.url("/reports/metals.html"));
+        ASSERT_TRUE(waitForCompletions(int(m_completions.size()) + 1));
+        m_browser.hide();
+        m_browser.releasePage();
+        ASSERT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Discarded);
+        m_completions.clear();
+
+        const QString grains = m_server.url("/reports/grains.html");
+        const QMetaObject::Connection click
+            = QObject::connect(m_browser.page(), &QWebEnginePage::loadStarted, [&] {
+                  if (atReloadStart)
+                      m_browser.Navigate(grains);
+              });
+        m_browser.show();
+        m_browser.restorePage();
+        if (!atReloadStart)
+            m_browser.Navigate(grains);
+        ASSERT_TRUE(waitForCompletions(1));
+        QObject::disconnect(click);
+        m_pump.waitFor(300);
+
+        ASSERT_EQ(m_completions.size(), 1);
+        EXPECT_TRUE(m_completions[0].markup.contains("Grains Weekly"));
+        EXPECT_EQ(m_completions[0].address, grains);
+    }
+}
+
 // A window in the tray that leaves the minimised state is handed a show event while it stays
 // hidden; its page stays let go.
 TEST_F(EmbeddedBrowser, APageLetGoStaysLetGoWhenItsHiddenWindowLeavesTheMinimisedState)
@@ -320,3 +359,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ServiceError> &info) { return info.param.name; });
 
 } // namespace
+

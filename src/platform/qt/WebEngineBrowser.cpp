@@ -53,14 +53,18 @@ void WebEngineBrowser::Navigate(const QString &address)
 {
     // A page let go comes back for this navigation, not as it was.
     m_released = false;
-    m_restoring = false;
     m_navigating = true;
     const QUrl url(address, QUrl::TolerantMode);
     // A one-letter scheme is a drive letter: the address is then a local path as well.
-    if (url.scheme().size() > 1)
-        load(url);
+    const QUrl target = url.scheme().size() > 1
+        ? url
+        : QUrl::fromLocalFile(QString(address).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // The engine would fold a navigation into the load of a page coming back, and report the two
+    // as one: this one begins once that load has ended.
+    if (m_restoring)
+        m_waitingNavigation = target;
     else
-        load(QUrl::fromLocalFile(QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+        load(target);
 }
 
 void WebEngineBrowser::print()
@@ -142,6 +146,10 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
     }
     m_loadsRunning = qMax(0, m_loadsRunning - 1);
     const bool restored = std::exchange(m_restoring, false);
+    if (restored && !m_waitingNavigation.isEmpty()) {
+        load(std::exchange(m_waitingNavigation, QUrl()));
+        return;
+    }
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         if (!restored)

@@ -3,6 +3,7 @@
 #include "platform/Browser.h"
 
 #include <QWebEnginePage>
+#include <QUrl>
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
@@ -75,4 +76,6 @@ private:
     bool m_released = false;
     // The load under way brings back a released page, which is no new navigation.
     bool m_restoring = false;
+    // Where a navigation asked for while a page came back goes once that load has ended.
+    QUrl m_waitingNavigation;
 };
