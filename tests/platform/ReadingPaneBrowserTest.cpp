@@ -174,6 +174,33 @@ TEST_F(ReadingPane, TheEngineShowsOtherPagesAndIsLetGoWhileAnOwnPageShows)
     EXPECT_EQ(m_enginesMade, 1);
 }
 
+// A report clicked as the engine's page comes back from the tray, and then an own page at once:
+// the report is not fetched, and the engine's page is let go.
+TEST_F(ReadingPane, AnOwnPageCallsOffAReportStillWaitingForTheEnginesPage)
+{
+    m_server.answer("/reports/metals.html",
+                    LocalHttpServer::page(200, "OK", "<html><body><p>Metals</p></body></html>"));
+    m_browser.Navigate(m_server.url("/reports/metals.html"));
+    ASSERT_TRUE(waitForCompletions(1));
+    m_browser.hide();
+    m_browser.releasePage();
+    ASSERT_EQ(engineLifecycle(), QWebEnginePage::LifecycleState::Discarded);
+
+    m_browser.show();
+    m_browser.restorePage();
+    m_browser.Navigate(m_server.url("/reports/grains.html"));
+    m_browser.Navigate(writeLocalPage("online.html", "<p>Welcome</p>"));
+
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_TRUE(m_pump.waitUntil(
+        [&] { return engineLifecycle() == QWebEnginePage::LifecycleState::Discarded; }, 30000));
+    m_pump.waitUntil([] { return false; }, 300);
+    EXPECT_EQ(m_completions.size(), 2);
+    EXPECT_TRUE(m_completions[1].markup.contains("Welcome"));
+    for (const LocalHttpServer::Exchange &exchange : m_server.exchanges())
+        EXPECT_NE(exchange.target, "/reports/grains.html");
+}
+
 TEST_F(ReadingPane, AnOwnPagePrintsWithoutTheEngine)
 {
     m_browser.Navigate(writeLocalPage("help.html", "<h1>Using Orvane</h1>"));

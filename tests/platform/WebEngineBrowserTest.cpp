@@ -231,23 +231,49 @@ TEST_F(EmbeddedBrowser, ANavigationWhileThePageComesBackCompletesOnceWithItsOwnP
         m_completions.clear();
 
         const QString grains = m_server.url("/reports/grains.html");
-        const QMetaObject::Connection click
-            = QObject::connect(m_browser.page(), &QWebEnginePage::loadStarted, [&] {
-                  if (atReloadStart)
-                      m_browser.Navigate(grains);
-              });
+        QObject context;
+        if (atReloadStart)
+            QObject::connect(m_browser.page(), &QWebEnginePage::loadStarted, &context,
+                             [&] {
+                                 m_browser.Navigate(grains);
+                                 QObject::disconnect(m_browser.page(), nullptr, &context, nullptr);
+                             });
         m_browser.show();
         m_browser.restorePage();
         if (!atReloadStart)
             m_browser.Navigate(grains);
         ASSERT_TRUE(waitForCompletions(1));
-        QObject::disconnect(click);
         m_pump.waitFor(300);
 
         ASSERT_EQ(m_completions.size(), 1);
         EXPECT_TRUE(m_completions[0].markup.contains("Grains Weekly"));
         EXPECT_EQ(m_completions[0].address, grains);
     }
+}
+
+// The window can go back to the tray while its page is still coming back: the page is let go
+// again once it is back.
+TEST_F(EmbeddedBrowser, APageSentBackWhileItComesBackIsLetGoOnceItIsBack)
+{
+    m_browser.Navigate(writeLocalPage("online.html", "<h1>Reports are on their way</h1>"));
+    ASSERT_TRUE(waitForCompletions(1));
+    m_browser.hide();
+    m_browser.releasePage();
+    ASSERT_EQ(lifecycle(), QWebEnginePage::LifecycleState::Discarded);
+
+    // After the browser's own handler, which counts the load as running.
+    QObject context;
+    QObject::connect(m_browser.page(), &QWebEnginePage::loadingChanged, &context, [&] {
+        m_browser.hide();
+        m_browser.releasePage();
+        QObject::disconnect(m_browser.page(), nullptr, &context, nullptr);
+    });
+    m_browser.show();
+    m_browser.restorePage();
+
+    EXPECT_TRUE(m_pump.waitUntil(
+        [&] { return lifecycle() == QWebEnginePage::LifecycleState::Discarded; }, 30000));
+    EXPECT_EQ(m_completions.size(), 1);
 }
 
 // A window in the tray that leaves the minimised state is handed a show event while it stays

@@ -1,5 +1,6 @@
 #include "platform/qt/ReadingPaneBrowser.h"
 
+#include "platform/qt/BrowserAddress.h"
 #include "platform/qt/BrowserErrorPage.h"
 
 #include <QFile>
@@ -10,19 +11,12 @@
 
 namespace {
 
-// The local file an address names, with "/" separators; empty for an absolute URL. A one-letter
-// scheme is a drive letter: the address is then a local path as well.
-QString localPathOf(const QString &address)
+bool isOwnPage(const QUrl &address)
 {
-    if (QUrl(address, QUrl::TolerantMode).scheme().size() > 1)
-        return {};
-    return QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
-bool isOwnPage(const QString &path)
-{
-    return path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)
-        || path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive);
+    const QString path = address.path();
+    return address.isLocalFile()
+        && (path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)
+            || path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive));
 }
 
 } // namespace
@@ -39,12 +33,17 @@ ReadingPaneBrowser::ReadingPaneBrowser(const QString &name, MakeEngine makeEngin
     m_localView->setFrameShape(QFrame::NoFrame);
     m_localView->setOpenLinks(false);
     m_localView->document()->setDocumentMargin(0);
-    // A link leads on as in any browser: to the page it names, or within this one.
+    // A link leads on as in any browser: to the page it names, or within this one, which is a
+    // completed navigation too.
     connect(m_localView, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) {
-        if (link.adjusted(QUrl::RemoveFragment) == m_localAddress)
-            m_localView->scrollToAnchor(link.fragment());
-        else
-            Navigate(link.isLocalFile() ? link.toLocalFile() : link.toString());
+        if (link.adjusted(QUrl::RemoveFragment) != m_localAddress.adjusted(QUrl::RemoveFragment)) {
+            Navigate(link.toString());
+            return;
+        }
+        ++m_navigations;
+        m_localAddress = link;
+        m_localView->scrollToAnchor(link.fragment());
+        completeSoon(m_localMarkup);
     });
     addWidget(m_localView);
 }
@@ -52,9 +51,9 @@ ReadingPaneBrowser::ReadingPaneBrowser(const QString &name, MakeEngine makeEngin
 void ReadingPaneBrowser::Navigate(const QString &address)
 {
     ++m_navigations;
-    const QString path = localPathOf(address);
-    if (!path.isEmpty() && isOwnPage(path)) {
-        showLocalPage(path);
+    const QUrl url = browserUrl(address);
+    if (isOwnPage(url)) {
+        showLocalPage(url);
         return;
     }
     WebEngineBrowser &engine = engineView();
@@ -63,10 +62,10 @@ void ReadingPaneBrowser::Navigate(const QString &address)
     setCurrentWidget(&engine);
 }
 
-void ReadingPaneBrowser::showLocalPage(const QString &path)
+void ReadingPaneBrowser::showLocalPage(const QUrl &address)
 {
-    m_localAddress = QUrl::fromLocalFile(path);
-    QFile file(path);
+    m_localAddress = address;
+    QFile file(address.toLocalFile());
     QString markup;
     if (file.open(QIODevice::ReadOnly)) {
         markup = QString::fromUtf8(file.readAll());
@@ -81,20 +80,30 @@ void ReadingPaneBrowser::showLocalPage(const QString &path)
     }
     setCurrentWidget(m_localView);
     if (m_engine) {
-        // Its load under way, if any, is of no use now.
-        m_engine->stop();
+        // What it loads or is about to load is of no use now.
+        m_engine->abandonNavigation();
         m_engine->releasePage();
     }
-    // Like the engine's, the page completes after Navigate has returned.
+    completeSoon(markup);
+}
+
+// Like the engine's, a navigation completes after Navigate has returned, unless a later one began.
+void ReadingPaneBrowser::completeSoon(const QString &markup)
+{
     QTimer::singleShot(0, this, [this, navigation = m_navigations, markup] {
         if (navigation != m_navigations)
             return;
         m_localMarkup = markup;
-        // A copy, so that a handler may replace itself.
-        const NavigateCompleteHandler handler = m_onNavigateComplete;
-        if (handler)
-            handler();
+        callHandler();
     });
+}
+
+void ReadingPaneBrowser::callHandler()
+{
+    // A copy, so that a handler may replace itself.
+    const NavigateCompleteHandler handler = m_onNavigateComplete;
+    if (handler)
+        handler();
 }
 
 WebEngineBrowser &ReadingPaneBrowser::engineView()
@@ -104,9 +113,8 @@ WebEngineBrowser &ReadingPaneBrowser::engineView()
         addWidget(m_engine);
         // Completions of the engine's page count only while it is the page shown.
         m_engine->setNavigateCompleteHandler([this] {
-            const NavigateCompleteHandler handler = m_onNavigateComplete;
-            if (!localPageShown() && handler)
-                handler();
+            if (!localPageShown())
+                callHandler();
         });
     }
     return *m_engine;

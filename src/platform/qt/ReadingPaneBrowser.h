@@ -9,10 +9,10 @@
 
 class QTextBrowser;
 
-// The reading pane's browser. The program's own pages (local files ending ".html") show in a
-// light text view, and the web engine's view is made for the first other page, so that no
-// renderer process runs while the pane shows only a page of the program's own. While such a page
-// shows, the engine's page is let go. It is the widget its window places.
+// The reading pane's browser. The program's own pages (local files ending ".html" or ".htm")
+// show in a light text view, and the web engine's view is made for the first other page, so that
+// no renderer process runs while the pane shows only a page of the program's own. While such a
+// page shows, the engine's page is let go. It is the widget its window places.
 class ReadingPaneBrowser : public QStackedWidget, public Browser
 {
     Q_OBJECT
@@ -39,7 +39,9 @@ public:
     WebEngineBrowser *engine() const { return m_engine; }
 
 private:
-    void showLocalPage(const QString &path);
+    void showLocalPage(const QUrl &address);
+    void completeSoon(const QString &markup);
+    void callHandler();
     WebEngineBrowser &engineView();
     bool localPageShown() const;
 

@@ -1,6 +1,7 @@
 #include "platform/qt/WebEngineBrowser.h"
 
 #include "platform/UrlDownloader.h"
+#include "platform/qt/BrowserAddress.h"
 #include "platform/qt/BrowserErrorPage.h"
 #include "platform/qt/PdfPrinting.h"
 
@@ -54,17 +55,20 @@ void WebEngineBrowser::Navigate(const QString &address)
     // A page let go comes back for this navigation, not as it was.
     m_released = false;
     m_navigating = true;
-    const QUrl url(address, QUrl::TolerantMode);
-    // A one-letter scheme is a drive letter: the address is then a local path as well.
-    const QUrl target = url.scheme().size() > 1
-        ? url
-        : QUrl::fromLocalFile(QString(address).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QUrl target = browserUrl(address);
     // The engine would fold a navigation into the load of a page coming back, and report the two
     // as one: this one begins once that load has ended.
     if (m_restoring)
         m_waitingNavigation = target;
     else
         load(target);
+}
+
+void WebEngineBrowser::abandonNavigation()
+{
+    m_waitingNavigation.clear();
+    m_navigating = false;
+    stop();
 }
 
 void WebEngineBrowser::print()
@@ -170,6 +174,9 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
     default:
         break;
     }
+    // The window may have gone back to the tray while the page came back.
+    if (restored)
+        releaseIfIdle();
 }
 
 // A move within the page (an anchor, a script changing the address) loads nothing, yet it is a

@@ -43,6 +43,9 @@ public:
     void setNavigateCompleteHandler(NavigateCompleteHandler handler) override;
     void releasePage() override;
     void restorePage() override;
+    // Stops the load under way and drops a navigation still waiting for a page to come back; the
+    // navigation does not complete. A release asked for is carried out once nothing loads.
+    void abandonNavigation();
 
     // Where a shown PDF is fetched from to print its own pages rather than the viewer's; without
     // it a PDF prints as the engine shows it.
