@@ -1,56 +1,28 @@
 #include "platform/qt/ReadingPaneBrowser.h"
 
-#include "LocalHttpServer.h"
-#include "platform/qt/EventLoopPump.h"
+#include "BrowserTest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Completion
-{
-    QString markup;
-    QString address;
-};
-
 // The reading pane as the program has it: the program's own pages in the text view, the engine
-// made on demand. Each completed navigation is recorded with the markup and address its handler
-// finds.
-class ReadingPane : public ::testing::Test
+// made on demand.
+class ReadingPane : public BrowserTest
 {
 protected:
     ReadingPane()
     {
         m_browser.resize(800, 600);
         m_browser.show();
-        m_browser.setNavigateCompleteHandler([this] {
-            m_completions.append({ m_browser.markup(), m_browser.LocationURL() });
-        });
-    }
-
-    QString writeLocalPage(const QString &name, const QByteArray &body)
-    {
-        QDir().mkpath(m_folder.filePath("local"));
-        const QString path = m_folder.filePath("local/" + name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("<!DOCTYPE html><html><head><title>Orvane</title></head><body>" + body
-                   + "</body></html>");
-        return path;
-    }
-
-    bool waitForCompletions(int count)
-    {
-        return m_pump.waitUntil([&] { return m_completions.size() >= count; }, 30000);
+        record(m_browser);
     }
 
     QWebEnginePage::LifecycleState engineLifecycle() const
@@ -58,12 +30,6 @@ protected:
         return m_browser.engine()->page()->lifecycleState();
     }
 
-    // Read when the engine starts. The engine will not run its sandbox as root, which is how the
-    // build machines run the tests.
-    const bool m_sandboxOff = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    EventLoopPump m_pump;
-    QTemporaryDir m_folder;
-    LocalHttpServer m_server;
     int m_enginesMade = 0;
     ReadingPaneBrowser m_browser {
         "MainBrowser",
@@ -77,7 +43,6 @@ protected:
             return true;
         }
     };
-    QList<Completion> m_completions;
 };
 
 TEST_F(ReadingPane, OwnPagesCompleteWithTheirMarkupAndAddressWithoutTheEngine)

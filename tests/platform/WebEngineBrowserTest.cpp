@@ -1,24 +1,16 @@
 #include "platform/qt/WebEngineBrowser.h"
 
-#include "LocalHttpServer.h"
-#include "platform/qt/EventLoopPump.h"
+#include "BrowserTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Completion
-{
-    QString markup;
-    QString address;
-};
 
 bool looksLikeTheErrorPage(const QString &markup)
 {
@@ -26,34 +18,15 @@ bool looksLikeTheErrorPage(const QString &markup)
         || markup.contains("cannot find server", Qt::CaseInsensitive);
 }
 
-// The reading pane as the main window has it, recording each completed navigation with the
-// markup and address its handler finds.
-class EmbeddedBrowser : public ::testing::Test
+// The web engine's view, as the reading pane makes it for the service's pages.
+class EmbeddedBrowser : public BrowserTest
 {
 protected:
     EmbeddedBrowser()
     {
         m_browser.resize(800, 600);
         m_browser.show();
-        m_browser.setNavigateCompleteHandler([this] {
-            m_completions.append({ m_browser.markup(), m_browser.LocationURL() });
-        });
-    }
-
-    QString writeLocalPage(const QString &name, const QByteArray &body)
-    {
-        QDir().mkpath(m_folder.filePath("local"));
-        const QString path = m_folder.filePath("local/" + name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("<!DOCTYPE html><html><head><title>Orvane</title></head><body>" + body
-                   + "</body></html>");
-        return path;
-    }
-
-    bool waitForCompletions(int count)
-    {
-        return m_pump.waitUntil([&] { return m_completions.size() >= count; }, 30000);
+        record(m_browser);
     }
 
     // Each navigation completes once: after a further local page has completed, that page is
@@ -77,13 +50,6 @@ protected:
 
     QWebEnginePage::LifecycleState lifecycle() const { return m_browser.page()->lifecycleState(); }
 
-    // Read when the engine starts. The engine will not run its sandbox as root, which is how the
-    // build machines run the tests.
-    const bool m_sandboxOff = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Waits in an event loop that never sleeps, so the engine's many small round trips go fast.
-    EventLoopPump m_pump;
-    QTemporaryDir m_folder;
-    LocalHttpServer m_server;
     WebEngineBrowser m_browser { "MainBrowser", nullptr, [this](QPrinter &printer, QWidget *) {
                                     printer.setOutputFormat(QPrinter::PdfFormat);
                                     printer.setOutputFileName(m_folder.filePath("printed.pdf"));
@@ -91,7 +57,6 @@ protected:
                                     printer.setResolution(72);
                                     return true;
                                 } };
-    QList<Completion> m_completions;
 };
 
 TEST_F(EmbeddedBrowser, LocalPagesCompleteOnceEachWithTheirMarkupAndAddress)

@@ -146,9 +146,7 @@ QString ReadingPaneBrowser::markup() const
 
 QString ReadingPaneBrowser::LocationURL() const
 {
-    if (localPageShown())
-        return m_localAddress.isEmpty() ? QString() : m_localAddress.toString();
-    return m_engine->LocationURL();
+    return localPageShown() ? m_localAddress.toString() : m_engine->LocationURL();
 }
 
 void ReadingPaneBrowser::setNavigateCompleteHandler(NavigateCompleteHandler handler)
