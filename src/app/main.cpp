@@ -21,11 +21,12 @@
 #include "platform/qt/ProcessWorkingSet.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/Qv3TokenComponents.h"
+#include "platform/qt/ReadingPaneBrowser.h"
+#include "platform/qt/RuntimeFolder.h"
 #include "platform/qt/StandardSpecialFolders.h"
 #include "platform/qt/SystemClock.h"
 #include "platform/qt/SystemProxyNetwork.h"
 #include "platform/qt/SystemTrayIcon.h"
-#include "platform/qt/ReadingPaneBrowser.h"
 #include "platform/qt/WebEngineBrowser.h"
 #include "platform/qt/WidgetMessageBox.h"
 #include "shell/AccountStore.h"
@@ -171,9 +172,10 @@ int main(int argc, char **argv)
     WidgetMessageBox messages;
     SystemClock clock;
     EventLoopPump pump;
-    QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Never the shared temporary folder, where another user could claim the lock first.
+    QString runtimeFolder = privateRuntimeFolder();
     if (runtimeFolder.isEmpty())
-        runtimeFolder = QDir::tempPath();
+        runtimeFolder = config.applicationFolder;
     LockFileInstance instance(runtimeFolder + QStringLiteral("/orvane.lock"));
     LocalSocketChannel channel(runtimeFolder + QStringLiteral("/orvane.channel"));
     NetworkConnectionState connection;
@@ -217,10 +219,11 @@ int main(int argc, char **argv)
                       channel, messages, launcher, accounts, trap, [&] {
                           startWebEngine(network);
                           auto *mainBrowser = new ReadingPaneBrowser(
-                              QStringLiteral("MainBrowser"), [&downloader] {
+                              QStringLiteral("MainBrowser"), [&downloader, &status] {
                                   auto *engine
                                       = new WebEngineBrowser(QStringLiteral("MainBrowserPage"));
                                   engine->setDocumentDownloader(&downloader);
+                                  engine->setServiceContact(&status);
                                   return engine;
                               });
                           windows = std::make_unique<ProgramWindows>(

@@ -9,6 +9,7 @@
 #include "shell/StatusLine.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -81,12 +82,17 @@ void TokenRegistration::RegisterTokenComponent()
     const QString script = m_local.tokenRegistrationScript();
     if (!m_files.write(script, registrationScript(m_program.registrationTool(), copy)))
         throw RuntimeError(ErrorNumbers::PathFileAccessError);
+    // Outlives this call when the script takes longer than the wait.
+    const auto ended = std::make_shared<bool>(false);
 #ifdef Q_OS_WIN
-    m_launcher.startProgram(QStringLiteral("cmd.exe"), { QStringLiteral("/c"), script });
+    const bool started = m_launcher.startWatched(
+        QStringLiteral("cmd.exe"), { QStringLiteral("/c"), script }, [ended] { *ended = true; });
 #else
-    m_launcher.startProgram(QStringLiteral("/bin/sh"), { script });
+    const bool started = m_launcher.startWatched(QStringLiteral("/bin/sh"), { script },
+                                                 [ended] { *ended = true; });
 #endif
-    m_pump.waitFor(registrationWaitMs);
+    if (started)
+        m_pump.waitUntil([ended] { return *ended; }, registrationWaitMs);
     m_files.remove(script);
     m_status.DisplayStatus(StatusKeyword::Idle);
 }

@@ -9,8 +9,8 @@ class Pump;
 class StatusLine;
 
 // Registers the token component for the user when it cannot be created: the library and its key
-// are copied to the system folder and a small script, started without waiting, registers the copy
-// silently; five seconds later the script is deleted.
+// are copied to the system folder and a small script registers the copy silently; once it has
+// ended, or after five seconds at most, the script is deleted.
 class TokenRegistration
 {
 public:

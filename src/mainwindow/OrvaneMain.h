@@ -47,8 +47,8 @@ public:
     // Runs the load, then completes the show request that started it.
     void load();
 
-    // A later start of the program asked for the window: it comes back as the tray's "Open"
-    // brings it, from the tray or the taskbar.
+    // A later start of the program or a click on the new-report alert asked for the window: it
+    // comes back as the tray's "Open Orvane" brings it, from the tray or the taskbar, in front.
     void comeForward();
 
     // Shows a window over this one even while this one is kept on top.

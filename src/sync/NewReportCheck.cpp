@@ -164,13 +164,9 @@ void NewReportCheck::RefreshCatalogue(int which)
             m_trees.ReadInArchiveMenu();
         if (m_flags.ProgramEnding)
             return;
+        // The stamp stays as it was: it stands for both catalogues, and this brought one. The
+        // next periodic check brings both once the service's stamp differs.
         alert();
-        // The stamp of the recent copy just fetched, so that the next periodic check does not
-        // announce the same reports again.
-        if (recent && ServerTimeStamp::freshStampUsable(result.lastModified)) {
-            TimeStampFile file(m_files, m_local.timeStampFile());
-            writeStamp(file, result.lastModified);
-        }
     });
 }
 

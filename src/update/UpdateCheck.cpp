@@ -66,14 +66,17 @@ void UpdateCheck::CheckNewerVersion()
             || (ServerTimeStamp::freshStampUsable(fresh)
                 && !ServerTimeStamp::sameStamp(fresh, stored));
         if (changed) {
-            if (!m_services.files.write(stampFile, fresh.toLatin1() + "\r\n"))
-                throw RuntimeError(ErrorNumbers::PathFileAccessError);
             waitForCatalogue();
             if (m_flags.ProgramEnding)
                 return;
             m_flags.CatalogueBusy = true;
-            m_services.downloader.download(m_addresses.versionFile(), m_paths.versionOfferFile());
+            const bool arrived = m_services.downloader.download(m_addresses.versionFile(),
+                                                                m_paths.versionOfferFile());
             m_flags.CatalogueBusy = false;
+            // The stamp says which version file the program has read: after a failed transfer
+            // the next check fetches the file again.
+            if (arrived && !m_services.files.write(stampFile, fresh.toLatin1() + "\r\n"))
+                throw RuntimeError(ErrorNumbers::PathFileAccessError);
             BeginDownloadProcess();
             if (m_offerRefused)
                 return;
@@ -94,9 +97,14 @@ void UpdateCheck::BeginDownloadProcess()
             return;
         }
         const VersionOffer offer = VersionOffer::fromFileContent(*offerFile);
-        if (VersionNumber::isNewer(offer.version, VersionNumber::ownVersion())
-            && !offer.isSignedBy(m_services.trustedKeys)) {
-            refuseUnverifiedOffer();
+        // The signature comes first: whatever is not the publisher's (an empty answer, a login
+        // page of the network in between) is refused, not read as a version.
+        if (!offer.isSignedBy(m_services.trustedKeys)) {
+            if (!VersionNumber::isReadable(offer.version)
+                || VersionNumber::isNewer(offer.version, VersionNumber::ownVersion()))
+                refuseUnverifiedOffer();
+            else
+                m_services.status.DisplayStatus(StatusKeyword::Idle);
             return;
         }
         if (VersionNumber::isNewer(offer.version, VersionNumber::ownVersion())) {

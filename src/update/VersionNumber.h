@@ -10,6 +10,9 @@ namespace VersionNumber {
 // A field that is not a whole number (an empty text, a word, an error page) is run-time error 13.
 bool isNewer(const QString &offered, const QString &own);
 
+// Whether `version` has that form, so that isNewer can compare it.
+bool isReadable(const QString &version);
+
 // This program's own version.
 QString ownVersion();
 

@@ -215,7 +215,8 @@ TEST(AccessToken, AnUnregisteredComponentIsRegisteredOnceAndTriedAgain)
         EXPECT_EQ(f.fake.launcher.started[0].first, QStringLiteral("/bin/sh"));
         EXPECT_EQ(f.fake.launcher.started[0].second,
                   QStringList(folder + QStringLiteral("/DOScmd.sh")));
-        EXPECT_EQ(f.fake.pump.waited, 5000);
+        // The script ended at once, and so did the wait for it.
+        EXPECT_EQ(f.fake.pump.waited, 0);
         EXPECT_FALSE(f.fake.files.exists(folder + QStringLiteral("/DOScmd.sh")));
         EXPECT_EQ(f.errorWindow.opened, 0);
 
@@ -226,6 +227,18 @@ TEST(AccessToken, AnUnregisteredComponentIsRegisteredOnceAndTriedAgain)
         EXPECT_EQ(stillFailing.state.lastError.LastErrorRoutine, QLatin1String(operation.tag));
         EXPECT_EQ(stillFailing.state.lastError.LastErrorNumber, 429);
     }
+}
+
+// A registration that never ends holds the report back five seconds at most.
+TEST(AccessToken, ARegistrationThatDoesNotEndIsWaitedForFiveSeconds)
+{
+    Reading f;
+    f.fake.tokens.unregisteredCalls = 1;
+    f.fake.launcher.watchedRunOn = true;
+    f.tokens.Encrypt(QStringLiteral("ada@example.com"), QStringLiteral("s3cret"));
+    EXPECT_EQ(f.fake.pump.waited, 5000);
+    EXPECT_FALSE(f.fake.files.exists(folder + QStringLiteral("/DOScmd.sh")));
+    EXPECT_EQ(f.errorWindow.opened, 0);
 }
 
 TEST(OpeningAReport, AFreshUserInPdfModeGetsThePdfOnTheFirstClick)

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "platform/Pump.h"
 
+#include <algorithm>
 #include <functional>
 
 // Waits cost nothing: time moves on the fake clock, and a hook stands in for the events that
@@ -30,12 +31,13 @@ public:
     }
     bool waitUntil(const std::function<bool()> &predicate, int limitMilliseconds) override
     {
-        for (int spent = 0; spent <= limitMilliseconds; spent += step) {
+        for (int spent = 0;; spent += step) {
             if (predicate())
                 return true;
-            waitFor(step);
+            if (spent >= limitMilliseconds)
+                return false;
+            waitFor(std::min(step, limitMilliseconds - spent));
         }
-        return predicate();
     }
 
     int yields = 0;

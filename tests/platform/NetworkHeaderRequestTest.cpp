@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "RecordedWarnings.h"
 #include "platform/qt/EventLoopPump.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/SystemProxyNetwork.h"
@@ -127,6 +128,31 @@ TEST_F(HeaderProbe, FallsBackToAGetOfTheFirstByte)
         EXPECT_LT(get.delivered, get.answerSize);
         EXPECT_EQ(request->responseHeader("Last-Modified"), QString::fromLatin1(stamp));
     }
+}
+
+// A server in trouble answers with an error and no stamp; the request ends without a word from
+// the HTTP client.
+TEST_F(HeaderProbe, AServerErrorReadsAsNoStampQuietly)
+{
+    m_server.answer("/monitor/version.txt",
+                    LocalHttpServer::page(500, "Internal Server Error",
+                                          "<html><body>Internal Server Error</body></html>",
+                                          "Content-Type: text/html\r\n"));
+    const RecordedWarnings warnings;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::unique_ptr<HeaderRequest> request = m_requests.create();
+        request->open(m_server.url("/monitor/version.txt"));
+        request->send();
+        const qsizetype asked = 2 * (attempt + 1);
+        ASSERT_TRUE(m_pump.waitUntil(
+            [&] {
+                return m_server.exchanges().size() == asked && m_server.exchanges().last().closed;
+            },
+            20000));
+        m_pump.waitFor(50);
+        EXPECT_EQ(request->responseHeader("Last-Modified"), QString());
+    }
+    EXPECT_TRUE(warnings.lines.isEmpty()) << qPrintable(warnings.lines.join('\n'));
 }
 
 // A probe whose wait ran out releases its request; the connection must not linger.

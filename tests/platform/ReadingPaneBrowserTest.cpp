@@ -91,6 +91,30 @@ TEST_F(ReadingPane, ALinkOfAnOwnPageLeadsToThePageItNames)
     EXPECT_TRUE(m_completions[1].markup.contains("<h1>Using Orvane</h1>"));
 }
 
+// Only the program moves the pane between pages: the text view's own history keys do nothing, so
+// the shown page, its address and its markup never disagree.
+TEST_F(ReadingPane, TheHistoryKeysDoNotChangeThePageBehindTheProgramsBack)
+{
+    const QString online = writeLocalPage("online.html", "<h1>Reports are on their way</h1>");
+    const QString help = writeLocalPage("help.html", "<h1>Using Orvane</h1>");
+    m_browser.Navigate(online);
+    ASSERT_TRUE(waitForCompletions(1));
+    m_browser.Navigate(help);
+    ASSERT_TRUE(waitForCompletions(2));
+
+    auto *view = m_browser.findChild<QTextBrowser *>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(view, Qt::Key_Back);
+    m_pump.waitUntil([] { return false; }, 100);
+
+    EXPECT_EQ(m_completions.size(), 2);
+    EXPECT_EQ(view->source(), QUrl::fromLocalFile(help));
+    EXPECT_TRUE(view->toHtml().contains("Using Orvane"));
+    EXPECT_EQ(m_browser.LocationURL(), QUrl::fromLocalFile(help).toString());
+}
+
 TEST_F(ReadingPane, ANavigationBegunLaterDropsAPageStillToComplete)
 {
     m_browser.Navigate(writeLocalPage("online.html", "<p>first</p>"));

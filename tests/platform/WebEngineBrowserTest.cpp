@@ -1,6 +1,7 @@
 #include "platform/qt/WebEngineBrowser.h"
 
 #include "BrowserTest.h"
+#include "platform/ServiceContact.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,12 @@ bool looksLikeTheErrorPage(const QString &markup)
         || markup.contains("cannot find server", Qt::CaseInsensitive);
 }
 
+struct RecordingContact : ServiceContact
+{
+    void serviceReached(bool reached) override { told.append(reached); }
+    QList<bool> told;
+};
+
 // The web engine's view, as the reading pane makes it for the service's pages.
 class EmbeddedBrowser : public BrowserTest
 {
@@ -26,6 +33,7 @@ protected:
     {
         m_browser.resize(800, 600);
         m_browser.show();
+        m_browser.setServiceContact(&m_contact);
         record(m_browser);
     }
 
@@ -49,6 +57,8 @@ protected:
     }
 
     QWebEnginePage::LifecycleState lifecycle() const { return m_browser.page()->lifecycleState(); }
+
+    RecordingContact m_contact;
 
     WebEngineBrowser m_browser { "MainBrowser", nullptr, [this](QPrinter &printer, QWidget *) {
                                     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -76,6 +86,8 @@ TEST_F(EmbeddedBrowser, LocalPagesCompleteOnceEachWithTheirMarkupAndAddress)
     EXPECT_EQ(m_completions[0].address, QUrl::fromLocalFile(online).toString());
     EXPECT_TRUE(m_completions[1].markup.contains("<h1>Using Orvane</h1>"));
     EXPECT_EQ(m_completions[1].address, QUrl::fromLocalFile(help).toString());
+    // The program's own pages say nothing of the service.
+    EXPECT_TRUE(m_contact.told.isEmpty());
 }
 
 TEST_F(EmbeddedBrowser, AMoveWithinThePageIsACompletedNavigation)
@@ -300,6 +312,8 @@ TEST_P(UnreachableService, ShowsTheClassicErrorPageOnce)
     EXPECT_TRUE(m_completions[0].markup.contains("The page cannot be displayed"));
     EXPECT_TRUE(m_completions[0].markup.contains("Cannot find server"));
     EXPECT_EQ(m_completions[0].address, address);
+    // The connection line reads "Offline" beside the error page.
+    EXPECT_EQ(m_contact.told, QList<bool> { false });
     expectNoFurtherCompletion();
 }
 
@@ -340,6 +354,8 @@ TEST_P(ServiceErrorPage, IsShownAsTheServiceSentIt)
     EXPECT_TRUE(m_completions[0].markup.contains("The report service says: " + error.reason));
     EXPECT_FALSE(looksLikeTheErrorPage(m_completions[0].markup));
     EXPECT_EQ(m_completions[0].address, m_server.url("/reports/missing.html"));
+    // The service answered, if only with an error.
+    EXPECT_EQ(m_contact.told, QList<bool> { true });
     expectNoFurtherCompletion();
 }
 

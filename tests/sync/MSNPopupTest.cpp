@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -37,8 +36,8 @@ struct PopupFixture
     ErrorRecord record;
     ErrorTrap trap { record, status };
     CountingErrorWindow errorWindow;
-    QMainWindow mainWindow;
-    AlertPopups popups { trap, &mainWindow };
+    int broughtBack = 0;
+    AlertPopups popups { trap, [this] { ++broughtBack; } };
 };
 
 TEST(MSNPopup, BorderlessOutOfTheTaskbarWithItsClickableMessage)
@@ -86,8 +85,7 @@ TEST(MSNPopup, ASecondShowOnlyMakesTheOpenPopupVisible)
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(f.mainWindow.isVisible());
-    EXPECT_TRUE(f.mainWindow.isMaximized());
+    EXPECT_EQ(f.broughtBack, 1);
 
     f.popups.showMSNPopup();
     EXPECT_EQ(PopupFixture::popup(), popup.data());

@@ -343,7 +343,9 @@ TEST(NewReportPolling, ABusyCatalogueOrTheProgramsEndSkipsTheTick)
     }
 }
 
-TEST(ManualRefresh, RecentAlwaysAlertsAndRecordsTheFetchedFilesStamp)
+// The recent refresh brings one catalogue only: the stamp is left to the periodic check, which
+// then brings both, so that an archive change published with the new reports is not missed.
+TEST(ManualRefresh, RecentAlwaysAlertsAndLeavesTheStampToThePeriodicCheck)
 {
     CheckFixture f;
     f.check.RefreshRecent();
@@ -357,14 +359,14 @@ TEST(ManualRefresh, RecentAlwaysAlertsAndRecordsTheFetchedFilesStamp)
     EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
     EXPECT_EQ(f.alert.shown, 1);
     EXPECT_EQ(f.sound.played.size(), 1);
-    EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
+    EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");
     EXPECT_FALSE(f.state.flags.CatalogueBusy);
 
-    // The next periodic check finds nothing new.
     f.serverStamp(newStamp);
     f.check.CheckTimeStamp();
-    EXPECT_EQ(f.downloader.calls.size(), 1);
-    EXPECT_EQ(f.alert.shown, 1);
+    EXPECT_EQ(f.downloader.calls.size(), 3);
+    EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
+    EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
 }
 
 // A refresh that brought nothing says why, in the status line and in a message, and does not

@@ -9,6 +9,7 @@
 #include "sync/ServerTimeStamp.h"
 #include "update/UpdateWindowOpener.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,12 @@ struct Updates : ShellFixture
                                                                     : fields);
         requests.exchanges.emplace_back();
         requests.exchanges[0].headers.insert(QStringLiteral("Last-Modified"), stamp);
+    }
+
+    // The version file holds `content` exactly.
+    void serveVersionFile(const QByteArray &content)
+    {
+        downloader.served.insert(service + QStringLiteral("/monitor/version.txt"), content);
     }
 
     QString stored(const char *key) const
@@ -121,24 +128,85 @@ TEST(UpdateCheck, TheSameOrAnOlderVersionAsksNothing)
 }
 
 // An offer the publisher did not sign is no offer: nothing is asked or downloaded, the pending
-// upgrade stays as it was, and the status line says why; asked for from the menu, a message too.
+// upgrade stays as it was, and the status line says why, without the error window; asked for
+// from the menu, a message too. Whatever else answers for the version file (an empty answer, the
+// login page of a network in between, a version no program has) is refused the same way.
 TEST(UpdateCheck, AnUnverifiedOfferIsNotMade)
 {
-    for (const Signed signing : { Signed::ByAnother, Signed::Not }) {
-        Updates f("1.10.1002", signing);
+    const QByteArray offeredLine = "1.10.1002||" + service.toUtf8() + "/updates/OrvaneUpdate||ab";
+    const struct
+    {
+        const char *name;
+        std::function<void(Updates &)> serve;
+    } cases[] = {
+        { "SignedByAnother", [](Updates &) {} },
+        { "NotSigned", [&](Updates &f) { f.serveVersionFile(offeredLine); } },
+        { "EmptyAnswer", [](Updates &f) { f.serveVersionFile(QByteArray()); } },
+        { "LoginPage",
+          [](Updates &f) {
+              f.serveVersionFile("<html><head><title>Welcome</title></head>\n<body>Sign in to "
+                                 "the guest network</body></html>\n");
+          } },
+        { "NonAsciiVersion",
+          [&](Updates &f) {
+              f.serveVersionFile(QString::fromUtf8("1.10.1002\u00e9||x||y").toUtf8());
+          } },
+        { "ForgedSignature",
+          [&](Updates &f) { f.serveVersionFile(offeredLine + "||" + QByteArray(88, 'A')); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Updates f("1.10.1002", Signed::ByAnother);
+        c.serve(f);
         f.check.NewVersionTimer_Timer();
         EXPECT_TRUE(f.fake.messages.shown.isEmpty());
         EXPECT_EQ(f.windows.downloads, 0);
         EXPECT_EQ(f.stored("NewVersionUpgrade"), QStringLiteral("<absent>"));
         EXPECT_EQ(f.statusView.text, QStringLiteral("Update offered but could not be verified"));
+        EXPECT_EQ(f.errorWindow.opened, 0);
 
-        Updates menu("1.10.1002", signing);
+        Updates menu("1.10.1002", Signed::ByAnother);
+        c.serve(menu);
         menu.check.CheckFreeUpgrade_Click();
         ASSERT_EQ(menu.fake.messages.shown.size(), 2);
         EXPECT_TRUE(
             menu.fake.messages.shown[1].text.contains(QStringLiteral("could not be verified")));
         EXPECT_EQ(menu.windows.downloads, 0);
+        EXPECT_EQ(menu.errorWindow.opened, 0);
     }
+}
+
+// An unsigned file naming this version or an older one offers nothing, so nothing is refused.
+TEST(UpdateCheck, AnUnsignedFileOfNoNewerVersionIsPassedOverQuietly)
+{
+    Updates f("1.10.1001", Signed::Not);
+    f.check.NewVersionTimer_Timer();
+    EXPECT_TRUE(f.fake.messages.shown.isEmpty());
+    EXPECT_EQ(f.statusView.text, QStringLiteral("Orvane Ready..."));
+    EXPECT_EQ(f.errorWindow.opened, 0);
+}
+
+// The stamp is recorded only for a version file that arrived: after a dropped transfer the next
+// check fetches the file again and makes its offer.
+TEST(UpdateCheck, AFailedTransferOfTheVersionFileIsTriedAgainAtTheNextCheck)
+{
+    Updates f("1.10.1002");
+    f.downloader.served.remove(service + QStringLiteral("/monitor/version.txt"));
+    f.downloader.failures.insert(service + QStringLiteral("/monitor/version.txt"),
+                                 UrlDownloader::Outcome::Incomplete);
+    f.check.NewVersionTimer_Timer();
+    EXPECT_TRUE(f.fake.messages.shown.isEmpty());
+    EXPECT_FALSE(f.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
+                     .startsWith(stamp.toLatin1()));
+
+    Updates next("1.10.1002");
+    next.fake.files.files = f.fake.files.files;
+    next.fake.messages.answers = { MessageBox::No };
+    next.check.NewVersionTimer_Timer();
+    ASSERT_EQ(next.fake.messages.shown.size(), 1);
+    EXPECT_EQ(next.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
+    EXPECT_TRUE(next.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
+                    .startsWith(stamp.toLatin1()));
 }
 
 TEST(UpdateCheck, TheMenuDuringACheckSaysOneIsUnderWay)

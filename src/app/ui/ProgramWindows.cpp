@@ -18,7 +18,7 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                           { platform.settings, platform.files, platform.messages,
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
-    , m_alerts(trap, &m_main)
+    , m_alerts(trap, [this] { m_main.comeForward(); })
     , m_updateWindows(
           state.flags, state.preferences, LocalPaths(state.applicationFolder),
           { platform.files, platform.messages, platform.launcher, platform.settings, trap }, m_main)

@@ -25,6 +25,7 @@ public:
                    AccountStore &accounts, Browser &browser, QWidget *readingPane);
 
     OrvaneMain &mainWindow() { return m_main; }
+    NewReportAlert &newReportAlert() { return m_alerts; }
 
 private:
     OrvaneMain m_main;

@@ -12,6 +12,16 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// An answer with an error status ends by itself in a moment and closes with the reply: aborting
+// it as well makes it report a second error, which the HTTP client takes for an internal fault
+// and prints.
+void stopReply(QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.isRunning() && reply.error() == QNetworkReply::NoError && status < 400)
+        reply.abort();
+}
+
 } // namespace
 
 NetworkHeaderRequest::NetworkHeaderRequest(QNetworkAccessManager &network)
@@ -26,7 +36,7 @@ NetworkHeaderRequest::~NetworkHeaderRequest()
     // Closes the connection of a request still waiting for its answer.
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
-    reply->abort();
+    stopReply(*reply);
     delete reply;
 }
 
@@ -78,7 +88,7 @@ void NetworkHeaderRequest::keepHeadersAndStop()
 {
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
-    reply->abort();
+    stopReply(*reply);
     // Inside the reply's own signal: it goes once the signal has returned.
     reply->deleteLater();
     const QUrl target = redirectTarget(*reply);

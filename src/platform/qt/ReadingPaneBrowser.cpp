@@ -78,6 +78,9 @@ void ReadingPaneBrowser::showLocalPage(const QUrl &address)
         markup = browserErrorPage(m_localAddress, file.errorString());
         m_localView->setHtml(markup);
     }
+    // Only the program moves between pages: the view's own history keys would change the page
+    // without a navigation, behind the address and markup the program reads.
+    m_localView->clearHistory();
     setCurrentWidget(m_localView);
     if (m_engine) {
         // What it loads or is about to load is of no use now.

@@ -1,5 +1,6 @@
 #include "platform/qt/WebEngineBrowser.h"
 
+#include "platform/ServiceContact.h"
 #include "platform/UrlDownloader.h"
 #include "platform/qt/BrowserAddress.h"
 #include "platform/qt/BrowserErrorPage.h"
@@ -149,6 +150,9 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         return;
     }
     m_loadsRunning = qMax(0, m_loadsRunning - 1);
+    // The program's error page loads under the address that failed; it says nothing new.
+    if (!std::exchange(m_errorPageLoading, false))
+        tellContact(info);
     const bool restored = std::exchange(m_restoring, false);
     if (restored && !m_waitingNavigation.isEmpty()) {
         load(std::exchange(m_waitingNavigation, QUrl()));
@@ -161,9 +165,10 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-            if (info.errorCode() != loadAborted)
+            if (info.errorCode() != loadAborted) {
+                m_errorPageLoading = true;
                 setHtml(browserErrorPage(info.url(), info.errorString()), info.url());
-            else if (m_loadsRunning == 0) {
+            } else if (m_loadsRunning == 0) {
                 m_navigating = false;
                 releaseIfIdle();
             }
@@ -177,6 +182,26 @@ void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
     // The window may have gone back to the tray while the page came back.
     if (restored)
         releaseIfIdle();
+}
+
+void WebEngineBrowser::tellContact(const QWebEngineLoadingInfo &info)
+{
+    const QString scheme = info.url().scheme();
+    if (!m_contact || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        m_contact->serviceReached(true);
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            m_contact->serviceReached(true);
+        else if (info.errorCode() != loadAborted)
+            m_contact->serviceReached(false);
+        break;
+    default:
+        break;
+    }
 }
 
 // A move within the page (an anchor, a script changing the address) loads nothing, yet it is a

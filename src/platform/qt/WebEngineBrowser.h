@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPrinter;
+class ServiceContact;
 class UrlDownloader;
 class QWebEngineLoadingInfo;
 
@@ -50,12 +51,16 @@ public:
     // Where a shown PDF is fetched from to print its own pages rather than the viewer's; without
     // it a PDF prints as the engine shows it.
     void setDocumentDownloader(UrlDownloader *documents) { m_documents = documents; }
+    // Told, for each page of a web server that finishes loading, whether the server answered
+    // (any HTTP answer, an error page included) or could not be reached at all.
+    void setServiceContact(ServiceContact *contact) { m_contact = contact; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void tellContact(const QWebEngineLoadingInfo &info);
     void onUrlChanged();
     void onLifecycleStateChanged(QWebEnginePage::LifecycleState state);
     void releaseIfIdle();
@@ -66,6 +71,7 @@ private:
 
     PrinterChoice m_choosePrinter;
     UrlDownloader *m_documents = nullptr;
+    ServiceContact *m_contact = nullptr;
     NavigateCompleteHandler m_onNavigateComplete;
     // Alive from the start of a print until the engine has finished with it.
     std::unique_ptr<QPrinter> m_printer;
@@ -79,6 +85,8 @@ private:
     bool m_released = false;
     // The load under way brings back a released page, which is no new navigation.
     bool m_restoring = false;
+    // The load under way shows the program's error page for an address that failed.
+    bool m_errorPageLoading = false;
     // Where a navigation asked for while a page came back goes once that load has ended.
     QUrl m_waitingNavigation;
 };

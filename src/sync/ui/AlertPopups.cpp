@@ -2,9 +2,9 @@
 
 #include "sync/ui/MSNPopup.h"
 
-AlertPopups::AlertPopups(ErrorTrap &trap, QWidget *mainWindow)
+AlertPopups::AlertPopups(ErrorTrap &trap, std::function<void()> bringMainWindowBack)
     : m_trap(trap)
-    , m_mainWindow(mainWindow)
+    , m_bringMainWindowBack(std::move(bringMainWindowBack))
 {
 }
 
@@ -16,15 +16,7 @@ AlertPopups::~AlertPopups()
 
 void AlertPopups::showMSNPopup()
 {
-    if (!m_popup) {
-        m_popup = new MSNPopup(m_trap, [window = m_mainWindow] {
-            if (!window)
-                return;
-            window->setWindowState(Qt::WindowMaximized);
-            window->show();
-            window->raise();
-            window->activateWindow();
-        });
-    }
+    if (!m_popup)
+        m_popup = new MSNPopup(m_trap, m_bringMainWindowBack);
     m_popup->show();
 }

@@ -36,12 +36,12 @@ QAccessibleInterface *notificationAccessible(const QString &, QObject *object)
 
 } // namespace
 
-MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowForward, QWidget *parent)
+MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                   | Qt::WindowDoesNotAcceptFocus)
     , m_trap(trap)
-    , m_bringMainWindowForward(std::move(bringMainWindowForward))
+    , m_bringMainWindowBack(std::move(bringMainWindowBack))
     , m_messageLabel(
           new QLabel(QStringLiteral("You've got new articles. Click here to read"), this))
     , m_timer1(new QTimer(this))
@@ -117,7 +117,7 @@ void MSNPopup::Timer1_Timer()
 void MSNPopup::MessageLabel_Click()
 {
     m_trap.trapErrors(QStringLiteral("POPUP MessageLabelGotoMainFormError"), [this](ErrorLine &) {
-        m_bringMainWindowForward();
+        m_bringMainWindowBack();
         hide();
     });
 }

@@ -18,9 +18,8 @@ class MSNPopup : public QWidget
     Q_OBJECT
 
 public:
-    // `bringMainWindowForward` maximises, shows and raises the main window.
-    MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowForward,
-             QWidget *parent = nullptr);
+    // `bringMainWindowBack` restores the main window, maximised and in front, from any state.
+    MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,7 +33,7 @@ private:
     void applyTwips(int top, int height);
 
     ErrorTrap &m_trap;
-    std::function<void()> m_bringMainWindowForward;
+    std::function<void()> m_bringMainWindowBack;
     QLabel *m_messageLabel;
     QTimer *m_timer1;
     QPoint m_screenOrigin;
