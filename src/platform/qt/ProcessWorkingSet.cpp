@@ -33,9 +33,10 @@ void ProcessWorkingSet::keep()
     m_delay.stop();
 }
 
+// MADV_PAGEOUT came with Linux 5.4: system headers older than that go without the trim.
 void ProcessWorkingSet::trim()
 {
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX) && defined(MADV_PAGEOUT)
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return;

@@ -56,11 +56,15 @@ int answerOf(int button)
 
 int WidgetMessageBox::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
 {
-    // The box goes with its parent window should that close while the box is open.
-    QPointer<QMessageBox> box = new QMessageBox(iconOf(icon),
-                                                title.isEmpty() ? QStringLiteral("Orvane") : title,
-                                                text, buttonsOf(buttons),
-                                                QApplication::activeWindow());
+    // The box shows over the window the user is dealing with, a modal one first (such as the
+    // update's download window, which may not have the focus), and goes with it should that
+    // close while the box is open.
+    QWidget *over = QApplication::activeModalWidget();
+    if (!over)
+        over = QApplication::activeWindow();
+    QPointer<QMessageBox> box
+        = new QMessageBox(iconOf(icon), title.isEmpty() ? QStringLiteral("Orvane") : title, text,
+                          buttonsOf(buttons), over);
     const int answer = box->exec();
     delete box;
     return answerOf(answer);
