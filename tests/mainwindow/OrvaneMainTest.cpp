@@ -337,6 +337,45 @@ TEST(OrvaneMainTray, ExitFromTheTrayInEveryWindowState)
     }
 }
 
+// A click on the new-report alert brings the window back as "Open Orvane" does, from every state:
+// maximised, shown, its icon added again and the reading pane's page back.
+TEST(OrvaneMainTray, AClickOnTheAlertBringsTheWindowBackFromEveryState)
+{
+    enum class Where { Visible, InTheTaskbar, HiddenInTray };
+    const struct
+    {
+        const char *name;
+        Where where;
+    } cases[] = {
+        { "Visible", Where::Visible },
+        { "InTheTaskbar", Where::InTheTaskbar },
+        { "HiddenInTray", Where::HiddenInTray },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedMain f(c.where != Where::InTheTaskbar);
+        f.view().setWindowState(c.where == Where::Visible ? MainFormView::WindowState::Normal
+                                                          : MainFormView::WindowState::Minimised);
+        const int iconAdds = f.fake.tray.adds;
+        f.windows->newReportAlert().showMSNPopup();
+        QLabel *label = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !label)
+                label = widget->findChild<QLabel *>(QStringLiteral("MessageLabel"));
+        }
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton);
+
+        EXPECT_TRUE(f.window().isVisible());
+        EXPECT_TRUE(f.window().isMaximized());
+        EXPECT_FALSE(f.window().isMinimized());
+        EXPECT_GT(f.fake.tray.adds, iconAdds);
+        EXPECT_FALSE(f.browser.released);
+        EXPECT_FALSE(label->window()->isVisible());
+        delete label->window();
+    }
+}
+
 TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
 {
     LoadedMain f;
