@@ -39,6 +39,7 @@
 #include "shell/ui/OrvaneIntro.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -149,6 +150,12 @@ int main(int argc, char **argv)
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+    // Never the shared temporary folder, where another user could claim the lock first. Where the
+    // session has no runtime folder, the toolkit is given the same private one, so that it does
+    // not make one in the shared folder either (and does not warn about it).
+    const QString runtimeFolder = privateRuntimeFolder();
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !runtimeFolder.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
     prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OrvaneApplication app(argc, argv);
@@ -172,12 +179,10 @@ int main(int argc, char **argv)
     WidgetMessageBox messages;
     SystemClock clock;
     EventLoopPump pump;
-    // Never the shared temporary folder, where another user could claim the lock first.
-    QString runtimeFolder = privateRuntimeFolder();
-    if (runtimeFolder.isEmpty())
-        runtimeFolder = config.applicationFolder;
-    LockFileInstance instance(runtimeFolder + QStringLiteral("/orvane.lock"));
-    LocalSocketChannel channel(runtimeFolder + QStringLiteral("/orvane.channel"));
+    const QString instanceFolder
+        = runtimeFolder.isEmpty() ? config.applicationFolder : runtimeFolder;
+    LockFileInstance instance(instanceFolder + QStringLiteral("/orvane.lock"));
+    LocalSocketChannel channel(instanceFolder + QStringLiteral("/orvane.channel"));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;

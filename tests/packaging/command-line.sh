@@ -29,6 +29,17 @@ refusal=$(QT_QPA_PLATFORM=offscreen "$program" -platform offscreen --no-such-opt
 [ "$status" -eq 2 ] && grep -qF "orvane: Unknown option 'no-such-option'." <<<"$refusal" \
   || fail "an unknown option was not refused (status $status): $refusal"
 
+# A start in a session without a runtime folder of its own keeps its lock in a private folder in
+# the home, and prints nothing about it.
+home=$(mktemp -d)
+printed=$(env -u XDG_RUNTIME_DIR HOME="$home" XDG_CACHE_HOME= QT_QPA_PLATFORM=offscreen \
+  QTWEBENGINE_DISABLE_SANDBOX=1 timeout 5 "$program" --service-url http://127.0.0.1:1 \
+  --app-folder "$home/app" 2>&1) || true
+[ -z "$printed" ] || fail "a start without XDG_RUNTIME_DIR printed: $printed"
+[ "$(stat -c %a "$home/.cache/orvane-run" 2>/dev/null)" = 700 ] \
+  || fail "a start without XDG_RUNTIME_DIR made no private folder in the home"
+rm -rf "$home"
+
 page=$(zcat "$manual" | MANWIDTH=200 LC_ALL=C.UTF-8 man -l - 2>/dev/null | col -b)
 for option in $(grep -oE -- '--[a-z-]+' <<<"$help" | sort -u); do
   grep -qF -- "$option" <<<"$page" || fail "the manual page lacks $option"
@@ -41,4 +52,5 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "--help and --version answer without a display; the manual page lists the same options."
+echo "--help and --version answer without a display; a start without a runtime folder is quiet;" \
+  "the manual page lists the same options."
