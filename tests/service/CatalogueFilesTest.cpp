@@ -2,8 +2,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -143,21 +141,10 @@ TEST_F(CatalogueFiles, AnnouncementAndVersionFilesAreServedWithTheirDates)
 
 TEST_F(CatalogueFiles, DataFolderFilesReplaceTheGeneratedOnes)
 {
-    const QString data = m_folder.filePath(QStringLiteral("data"));
-    ASSERT_TRUE(QDir().mkpath(data));
-    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
-    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
-    recent.write("STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||\r\n2004/11/05||a.asp||b.asp||\r\n"
-                 "2004/11/06W||b.asp||\r\n");
-    recent.close();
-    const QDateTime changed(QDate(2004, 11, 6), QTime(8, 30, 0), Qt::UTC);
-    ASSERT_TRUE(recent.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(recent.setFileTime(changed, QFileDevice::FileModificationTime));
-    recent.close();
-
-    ServiceOptions options = defaultOptions();
-    options.dataFolder = data;
-    restart(options);
+    ASSERT_NO_FATAL_FAILURE(restartWithRecentCatalogue(
+        "STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||\r\n2004/11/05||a.asp||b.asp||\r\n"
+        "2004/11/06W||b.asp||\r\n",
+        QDateTime(QDate(2004, 11, 6), QTime(8, 30, 0), Qt::UTC)));
 
     const auto result = get("/monitor/TreeViewLast7Days.txt");
     ASSERT_TRUE(result);
@@ -196,15 +183,7 @@ TEST_F(CatalogueFiles, HeadTellsTheHeadersAloneForGeneratedAndDataFiles)
         expectHeadLikeGet(asking, get(path), path);
     }
 
-    const QString data = m_folder.filePath(QStringLiteral("data"));
-    ASSERT_TRUE(QDir().mkpath(data));
-    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
-    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
-    recent.write(QByteArray(300000, 'x'));
-    recent.close();
-    ServiceOptions options = defaultOptions();
-    options.dataFolder = data;
-    restart(options);
+    ASSERT_NO_FATAL_FAILURE(restartWithRecentCatalogue(QByteArray(300000, 'x')));
     httplib::Client again = client();
     expectHeadLikeGet(again, get("/monitor/TreeViewLast7Days.txt"),
                       "/monitor/TreeViewLast7Days.txt");

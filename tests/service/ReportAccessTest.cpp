@@ -1,7 +1,6 @@
 #include "ServiceFixture.h"
 #include "qv3/TokenCipher.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfSelection>
@@ -178,17 +177,9 @@ TEST_F(ReportAccess, PdfAccessCheckRedirectsToThePublicAddressWhateverTheHostHea
 
 TEST_F(ReportAccess, TitlesInTheCataloguesCodePageReachPageAndPdfIntact)
 {
-    const QString data = m_folder.filePath(QStringLiteral("data"));
-    ASSERT_TRUE(QDir().mkpath(data));
-    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
-    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
-    recent.write("STOCK_ANALYSIS||a.asp,\x80 1.2bn: \x91"
-                 "Euro\x92 \x93Outlook\x94 \x96 Caf\xE9||\r\n"
-                 "2004/11/05||a.asp||\r\n");
-    recent.close();
-    ServiceOptions options = defaultOptions();
-    options.dataFolder = data;
-    restart(options);
+    ASSERT_NO_FATAL_FAILURE(restartWithRecentCatalogue("STOCK_ANALYSIS||a.asp,\x80 1.2bn: \x91"
+                                                       "Euro\x92 \x93Outlook\x94 \x96 Caf\xE9||\r\n"
+                                                       "2004/11/05||a.asp||\r\n"));
     const QString title
         = QString::fromUtf8("\xE2\x82\xAC 1.2bn: \xE2\x80\x98"
                             "Euro\xE2\x80\x99 "

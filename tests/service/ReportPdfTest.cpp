@@ -3,7 +3,6 @@
 #include "PdfDocument.h"
 #include "ServiceFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -26,17 +25,10 @@ bool load(QPdfDocument &document, const QByteArray &bytes, const QString &path)
 
 TEST_F(ReportPdfLayout, TextStaysInsideThePageInTheEmbeddedFontItWasLaidOutWith)
 {
-    const QString data = m_folder.filePath(QStringLiteral("data"));
-    ASSERT_TRUE(QDir().mkpath(data));
-    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
-    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
-    recent.write("STOCK_ANALYSIS||a.asp,Wide Markets Weekly: \x80uro Mining and Shipping and "
-                 "Semiconductor Outlook for the Whole Quarter||\r\n"
-                 "2004/11/05||a.asp||\r\n");
-    recent.close();
-    ServiceOptions options = defaultOptions();
-    options.dataFolder = data;
-    restart(options);
+    ASSERT_NO_FATAL_FAILURE(restartWithRecentCatalogue(
+        "STOCK_ANALYSIS||a.asp,Wide Markets Weekly: \x80uro Mining and Shipping and "
+        "Semiconductor Outlook for the Whole Quarter||\r\n"
+        "2004/11/05||a.asp||\r\n"));
 
     const auto served = pdfThroughAccessCheck("/reports/2004/Nov/Monitor05/a.PDF");
     ASSERT_TRUE(served);

@@ -4,6 +4,7 @@
 #include "qv3/PdfDigitTable.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
@@ -51,6 +52,25 @@ void ServiceFixture::restart(ServiceOptions options)
     m_service = std::make_unique<DemoService>(std::move(options));
     QString error;
     ASSERT_TRUE(m_service->start(error)) << error.toStdString();
+}
+
+void ServiceFixture::restartWithRecentCatalogue(const QByteArray &catalogue,
+                                                const QDateTime &changed)
+{
+    const QString data = m_folder.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile recent(QDir(data).filePath(QStringLiteral("TreeViewLast7Days.txt")));
+    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
+    recent.write(catalogue);
+    recent.close();
+    if (changed.isValid()) {
+        ASSERT_TRUE(recent.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(recent.setFileTime(changed, QFileDevice::FileModificationTime));
+        recent.close();
+    }
+    ServiceOptions options = defaultOptions();
+    options.dataFolder = data;
+    restart(options);
 }
 
 httplib::Client ServiceFixture::client() const

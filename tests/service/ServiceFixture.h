@@ -3,6 +3,8 @@
 #include "DemoService.h"
 #include "qv3/ComponentFactory.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +24,9 @@ protected:
     // Starts the service with these options in place of the test's defaults.
     void restart(ServiceOptions options);
     ServiceOptions defaultOptions() const;
+    // Restarts the service on a data folder that holds this recent catalogue, the file last
+    // changed at that time when one is given.
+    void restartWithRecentCatalogue(const QByteArray &catalogue, const QDateTime &changed = {});
 
     // A client that sends addresses exactly as given, escapes included.
     httplib::Client client() const;
