@@ -60,7 +60,7 @@ bool isTokenName(const std::string &name)
     return name == "e" || name == "E";
 }
 
-// A Cookie header with each value shortened.
+// A Cookie header with each value shortened; a cookie without "=" is a value alone.
 std::string withShortCookies(const std::string &header)
 {
     std::string out;
@@ -71,9 +71,11 @@ std::string withShortCookies(const std::string &header)
             end = header.size();
         const std::string cookie = header.substr(start, end - start);
         const std::size_t equals = cookie.find('=');
-        out += equals == std::string::npos
+        const std::size_t value
+            = equals == std::string::npos ? cookie.find_first_not_of(' ') : equals + 1;
+        out += value == std::string::npos
             ? cookie
-            : cookie.substr(0, equals + 1) + shortened(cookie.substr(equals + 1));
+            : cookie.substr(0, value) + shortened(cookie.substr(value));
         if (end < header.size())
             out += ';';
         start = end + 1;
@@ -133,7 +135,7 @@ void RequestLog::record(const httplib::Request &request, int status)
     QJsonObject headers;
     for (const auto &[name, value] : request.headers) {
         if (!isLibraryNote(name))
-            add(headers, text(name),
+            add(headers, text(withShortTokens(name)),
                 text(text(name).compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0
                          ? withShortCookies(value)
                          : withShortTokens(value)));

@@ -8,9 +8,9 @@
 // The request log: one JSON line per request with the time, client, method, path, raw query,
 // decoded query fields (null when the query is malformed), headers and status. A name sent more
 // than once maps to an array of its values. Access tokens, wherever they appear (path, query,
-// fields, any header such as Referer), and cookies appear by their first SecretDigits characters
-// only. Only the owner may read the file; past MaxBytes it is renamed
-// with ".1" appended (replacing the earlier one) and a new file begun.
+// fields, the names and values of headers, Referer included), and cookie values appear by their
+// first SecretDigits characters only. Only the owner may read the file; past MaxBytes it is
+// renamed with ".1" appended (replacing the earlier one) and a new file begun.
 class RequestLog
 {
 public:

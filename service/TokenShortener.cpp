@@ -8,61 +8,73 @@
 
 namespace {
 
-// The character that a "%XX" escape at the position stands for, or -1 when there is none.
-int escapedAt(const std::string &text, std::size_t position)
+// A character of the text and the length of its spelling.
+struct Character
 {
-    if (position + 2 >= text.size() || text[position] != '%')
+    int value;
+    std::size_t length;
+};
+
+// The value of the two hexadecimal digits at the position, or -1.
+int hexPairAt(const std::string &text, std::size_t position)
+{
+    if (position + 1 >= text.size())
         return -1;
-    const int high = qv3::hexDigitValue(text[position + 1]);
-    const int low = qv3::hexDigitValue(text[position + 2]);
+    const int high = qv3::hexDigitValue(text[position]);
+    const int low = qv3::hexDigitValue(text[position + 1]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
-// The length of the character at the position, plain or escaped, when it is one of these.
-std::size_t characterAt(const std::string &text, std::size_t position, const char *choices)
+// The character at the position as it reads once every escape is undone: plain, "%XX", or
+// escaped again and again ("%253D" is "%3D" escaped, so "=").
+Character characterAt(const std::string &text, std::size_t position)
 {
-    if (position >= text.size())
-        return 0;
-    const int escaped = escapedAt(text, position);
-    if (escaped > 0 && std::strchr(choices, escaped))
-        return 3;
-    return text[position] != '\0' && text[position] != '%' && std::strchr(choices, text[position])
-        ? 1
-        : 0;
+    if (text[position] != '%')
+        return { static_cast<unsigned char>(text[position]), 1 };
+    std::size_t digits = position + 1;
+    while (true) {
+        const int value = hexPairAt(text, digits);
+        if (value < 0)
+            return { '%', 1 };
+        // An escaped "%" that starts another escape with the digits after it.
+        if (value == '%' && hexPairAt(text, digits + 2) >= 0) {
+            digits += 2;
+            continue;
+        }
+        return { value, digits + 2 - position };
+    }
 }
 
-bool isNameCharacter(char c)
+bool isNameCharacter(int c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'
-        || c == '~';
+    return (c < 128 && std::isalnum(c)) || c == '_' || c == '-' || c == '.' || c == '~';
 }
 
-// Whether a name may start at the position: at the start of the text or after a character
-// that a name cannot hold, plain or escaped.
-bool startsName(const std::string &text, std::size_t position)
+bool endsValue(int c)
 {
-    return position == 0 || !isNameCharacter(text[position - 1])
-        || (position >= 3 && escapedAt(text, position - 3) >= 0);
+    return c > 0 && c < 128 && std::strchr("&;#\"'<>, \t\r\n", c);
 }
-
-const char *const ValueEnds = "&;#\"'<>, \t\r\n";
 
 // Calls found with the start and end of each token's value.
 void forEachToken(const std::string &text,
                   const std::function<void(std::size_t, std::size_t)> &found)
 {
     std::size_t position = 0;
+    bool withinName = false;
     while (position < text.size()) {
-        const std::size_t name = startsName(text, position) ? characterAt(text, position, "eE") : 0;
-        const std::size_t equals = name ? characterAt(text, position + name, "=") : 0;
-        if (!equals) {
-            ++position;
+        const Character name = characterAt(text, position);
+        const std::size_t afterName = position + name.length;
+        const Character equals
+            = afterName < text.size() ? characterAt(text, afterName) : Character { -1, 0 };
+        if (withinName || (name.value != 'e' && name.value != 'E') || equals.value != '=') {
+            withinName = isNameCharacter(name.value);
+            position = afterName;
             continue;
         }
-        const std::size_t start = position + name + equals;
+        const std::size_t start = afterName + equals.length;
         std::size_t end = start;
-        while (end < text.size() && !characterAt(text, end, ValueEnds))
-            ++end;
+        while (end < text.size() && !endsValue(characterAt(text, end).value))
+            end += characterAt(text, end).length;
         found(start, end);
         position = end;
     }

@@ -3,6 +3,7 @@
 #include "TokenShortener.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <sys/stat.h>
 
 namespace {
@@ -63,6 +64,9 @@ const TokenCase tokenCases[] = {
       "to=http%3A%2F%2Fh%2Fr.asp%3Fe%3D0123%26x%3D1" },
     { "first e=0123456789, then E=abcdefghij", "first e=0123, then E=abcd" },
     { "\"e=0123456789\"", "\"e=0123\"" },
+    // Escaped twice or more, as an address within an address within a query.
+    { "next=%252Fr%253Fe%253D0123456789&x=1", "next=%252Fr%253Fe%253D0123&x=1" },
+    { "%2565%25253D0123456789%2526x=1", "%2565%25253D0123%2526x=1" },
     // Other names that end in "e" keep their values.
     { "type=0123456789&name=0123456789&line=0123456789",
       "type=0123456789&name=0123456789&line=0123456789" },
@@ -77,6 +81,28 @@ TEST(TokenShortening, CutsTheTokenOfEveryFormAndNothingElse)
             << tokenCase.text;
     EXPECT_TRUE(TokenShortener::carriesToken("/r.asp;E=x"));
     EXPECT_FALSE(TokenShortener::carriesToken("/r.asp?e=&type=x"));
+}
+
+TEST_F(RequestLogPrivacy, SecretsAppearShortenedWhereverTheRequestCarriesThem)
+{
+    const std::string secret = "0123456789abcdefghij";
+    const std::string get = "GET /monitor/version.txt";
+    const std::string requests[] = {
+        get + "?next=%252Fr%253Fe%253D" + secret + " HTTP/1.1\r\nHost: x\r\n\r\n",
+        get + " HTTP/1.1\r\nHost: x\r\nCookie: " + secret + "\r\n\r\n",
+        get + " HTTP/1.1\r\nHost: x\r\nCookie: a=1; " + secret + "; b=2\r\n\r\n",
+        get + " HTTP/1.1\r\nHost: x\r\nX-From?e=" + secret + ": 1\r\n\r\n",
+    };
+    for (const std::string &request : requests) {
+        SCOPED_TRACE(request);
+        const std::size_t logged = logEntries().size();
+        EXPECT_EQ(rawExchange("127.0.0.1", port(), request).received.rfind("HTTP/1.1 200 ", 0), 0u);
+        const auto entries = logEntries();
+        ASSERT_EQ(entries.size(), logged + 1);
+        const std::string entry = QJsonDocument(entries.back()).toJson().toStdString();
+        EXPECT_EQ(entry.find(secret), std::string::npos) << entry;
+        EXPECT_NE(entry.find(secret.substr(0, RequestLog::SecretDigits)), std::string::npos);
+    }
 }
 
 TEST_F(RequestLogPrivacy, NoWholeTokenReachesTheLogAndTokenPagesSendNoReferrer)
