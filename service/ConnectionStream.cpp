@@ -34,6 +34,36 @@ bool hasHeader(const std::string &headers, const std::string &name)
     return lower.find("\r\n" + name + ":") != std::string::npos;
 }
 
+// The length of the head: up to and with the first empty line. A line may end in LF alone, as
+// HTTP lets a server accept; npos while no empty line has arrived.
+std::size_t headLength(const std::string &received)
+{
+    for (std::size_t lineFeed = received.find('\n'); lineFeed != std::string::npos;
+         lineFeed = received.find('\n', lineFeed + 1)) {
+        std::size_t next = lineFeed + 1;
+        if (next < received.size() && received[next] == '\r')
+            ++next;
+        if (next < received.size() && received[next] == '\n')
+            return next + 1;
+    }
+    return std::string::npos;
+}
+
+// The head with every line ending in CR LF, as the library reads it.
+std::string withCrLf(const std::string &head)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t lineFeed = head.find('\n'); lineFeed != std::string::npos;
+         lineFeed = head.find('\n', start)) {
+        const std::size_t end
+            = lineFeed > start && head[lineFeed - 1] == '\r' ? lineFeed - 1 : lineFeed;
+        out.append(head, start, end - start).append("\r\n");
+        start = lineFeed + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 ConnectionStream::ConnectionStream(socket_t socket, int requestDeadlineMs, int writeTimeoutMs)
@@ -48,13 +78,12 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
                                                                 std::size_t maxHeadLength)
 {
     std::string received;
-    std::size_t lineEnd = std::string::npos;
     std::size_t headEnd = std::string::npos;
     char buffer[16384];
-    while ((headEnd = received.find("\r\n\r\n")) == std::string::npos) {
-        lineEnd = received.find("\r\n");
+    while ((headEnd = headLength(received)) == std::string::npos) {
+        const std::size_t lineEnd = received.find('\n');
         if (lineEnd == std::string::npos ? received.size() > maxLineLength + 1
-                                         : lineEnd > maxLineLength)
+                                         : lineEnd > maxLineLength + 1)
             return RequestHead::LineTooLong;
         if (lineEnd != std::string::npos && received.size() - lineEnd > maxHeadLength)
             return RequestHead::HeadersTooLarge;
@@ -65,13 +94,17 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
             return RequestHead::Missing;
         received.append(buffer, static_cast<std::size_t>(count));
     }
-    lineEnd = received.find("\r\n");
+    // From here the head is read as the library expects it; the body follows unchanged.
+    const std::string head = withCrLf(received.substr(0, headEnd));
+    const std::string body = received.substr(headEnd);
+    const std::size_t lineEnd = head.find("\r\n");
+    const std::size_t fieldsEnd = head.size() - 4;
     if (lineEnd > maxLineLength)
         return RequestHead::LineTooLong;
-    if (headEnd - lineEnd > maxHeadLength)
+    if (fieldsEnd - lineEnd > maxHeadLength)
         return RequestHead::HeadersTooLarge;
 
-    const std::string line = received.substr(0, lineEnd);
+    const std::string line = head.substr(0, lineEnd);
     const std::size_t firstSpace = line.find(' ');
     const std::size_t lastSpace = line.rfind(' ');
     std::string shortLine = line;
@@ -84,13 +117,13 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
         m_http10 = version == "HTTP/1.0";
         shortLine = method + ' ' + m_target.substr(0, m_target.find('?')) + ' ' + version;
     }
-    std::string headers = received.substr(lineEnd, headEnd - lineEnd + 2);
+    std::string headers = head.substr(lineEnd, fieldsEnd - lineEnd + 2);
     // A request without a length or a chunked body has no body; the library would otherwise
     // wait for the connection to end.
     if ((method == "POST" || method == "PUT" || method == "PATCH")
         && !hasHeader(headers, "content-length") && !hasHeader(headers, "transfer-encoding"))
         headers += "Content-Length: 0\r\n";
-    m_pending = shortLine + headers + received.substr(headEnd + 2);
+    m_pending = shortLine + headers + "\r\n" + body;
     m_pendingOffset = 0;
     return RequestHead::Read;
 }

@@ -8,7 +8,8 @@
 // One client connection as the HTTP library reads and writes it. The stream reads the request
 // head itself, so that a request line far longer than the library accepts (error reports travel
 // in the query string) still arrives: the library gets the line without its query, and the full
-// target is kept here for the handlers. The whole request, head and body, must arrive within
+// target is kept here for the handlers. Lines of the head may end in LF alone, as HTTP allows;
+// the library gets them ending in CR LF. The whole request, head and body, must arrive within
 // one time limit from the connection's start, however the client spaces its bytes.
 class ConnectionStream : public httplib::Stream
 {

@@ -1,5 +1,7 @@
 #include "ServiceFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cctype>
 
@@ -65,6 +67,27 @@ TEST_F(RequestLimits, OversizedAndMalformedRequestsGetAClear4xxAndTheServiceGoes
             << statusLine << " but: " << exchange.received.substr(0, 60);
     }
     EXPECT_EQ(get("/monitor/version.txt")->status, 200);
+}
+
+TEST_F(RequestLimits, LinesEndingInALineFeedAloneAreReadAsHttpAllows)
+{
+    const std::pair<std::string, const char *> cases[] = {
+        { "GET /monitor/version.txt HTTP/1.1\nHost: x\n\n", "HTTP/1.1 200 " },
+        { "GET /monitor/version.txt HTTP/1.0\r\nHost: x\n\r\n", "HTTP/1.0 200 " },
+        { "POST /orvane/feedback.aspx HTTP/1.1\nHost: x\nContent-Length: 13\n\nmessage=hello",
+          "HTTP/1.1 200 " },
+    };
+    for (const auto &[request, statusLine] : cases) {
+        const RawExchange exchange = rawExchange("127.0.0.1", port(), request);
+        EXPECT_EQ(exchange.received.rfind(statusLine, 0), 0u)
+            << request << "\nanswered: " << exchange.received.substr(0, 60);
+    }
+    const QFileInfoList kept
+        = QDir(statePath(QStringLiteral("messages"))).entryInfoList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile message(kept.first().filePath());
+    ASSERT_TRUE(message.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(message.readAll().contains("\"hello\"")) << "the body begins after the empty line";
 }
 
 TEST_F(RequestLimits, BodilessPostIsAnsweredAtOnce)
