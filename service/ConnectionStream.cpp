@@ -87,7 +87,7 @@ ConnectionStream::RequestHead ConnectionStream::readRequestHead(std::size_t maxL
             return RequestHead::LineTooLong;
         if (lineEnd != std::string::npos && received.size() - lineEnd > maxHeadLength)
             return RequestHead::HeadersTooLarge;
-        if (!waitFor(POLLIN, readTimeLeftMs()))
+        if (!awaitRequestBytes())
             return received.empty() ? RequestHead::Missing : RequestHead::TimedOut;
         const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
         if (count <= 0)
@@ -138,6 +138,18 @@ bool ConnectionStream::waitFor(short events, int timeoutMs) const
     return result > 0 && (descriptor.revents & (events | POLLHUP | POLLERR));
 }
 
+bool ConnectionStream::awaitRequestBytes() const
+{
+    if (waitFor(POLLIN, 0))
+        return true;
+    if (m_clientWaitObserver)
+        m_clientWaitObserver(true);
+    const bool arrived = waitFor(POLLIN, readTimeLeftMs());
+    if (m_clientWaitObserver)
+        m_clientWaitObserver(false);
+    return arrived;
+}
+
 int ConnectionStream::readTimeLeftMs() const
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -147,7 +159,7 @@ int ConnectionStream::readTimeLeftMs() const
 
 bool ConnectionStream::is_readable() const
 {
-    return m_pendingOffset < m_pending.size() || waitFor(POLLIN, readTimeLeftMs());
+    return m_pendingOffset < m_pending.size() || awaitRequestBytes();
 }
 
 bool ConnectionStream::is_writable() const
@@ -163,7 +175,7 @@ ssize_t ConnectionStream::read(char *ptr, size_t size)
         m_pendingOffset += count;
         return static_cast<ssize_t>(count);
     }
-    if (!waitFor(POLLIN, readTimeLeftMs()))
+    if (!awaitRequestBytes())
         return -1;
     ssize_t count;
     do {

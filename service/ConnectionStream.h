@@ -29,6 +29,12 @@ public:
     {
         m_answerObserver = std::move(observer);
     }
+    // Called with true as the stream begins to wait for request bytes that the client has not
+    // sent yet, and with false as that wait ends.
+    void setClientWaitObserver(std::function<void(bool waiting)> observer)
+    {
+        m_clientWaitObserver = std::move(observer);
+    }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -40,6 +46,8 @@ public:
 
 private:
     bool waitFor(short events, int timeoutMs) const;
+    // Whether request bytes are there to read, waiting for them while the request has time.
+    bool awaitRequestBytes() const;
     // What is left of the time for reading the request.
     int readTimeLeftMs() const;
 
@@ -53,4 +61,5 @@ private:
     bool m_http10 = false;
     bool m_statusLineWritten = false;
     std::function<void()> m_answerObserver;
+    std::function<void(bool)> m_clientWaitObserver;
 };

@@ -93,9 +93,7 @@ bool DemoService::start(QString &error)
 
     m_server = std::make_unique<ServiceHttpServer>();
     const std::string host = m_options.bindAddress.toStdString();
-    m_port = m_options.port == 0
-        ? m_server->bind_to_any_port(host)
-        : (m_server->bind_to_port(host, m_options.port) ? m_options.port : -1);
+    m_port = m_server->bindTo(host, m_options.port);
     if (m_port <= 0) {
         error = QStringLiteral("cannot listen on %1 port %2")
                     .arg(m_options.bindAddress)

@@ -1,9 +1,11 @@
 #include "PeerConnections.h"
 
+#include <algorithm>
 #include <sys/socket.h>
 
-PeerConnections::PeerConnections(int limitPerPeer)
+PeerConnections::PeerConnections(int limitPerPeer, int workers)
     : m_limitPerPeer(limitPerPeer)
+    , m_workers(workers)
 {
 }
 
@@ -13,38 +15,98 @@ std::optional<PeerConnections::Place> PeerConnections::enter(const std::string &
     int counted = 0;
     Connection *oldestWaiting = nullptr;
     for (auto &[place, connection] : m_open) {
-        if (connection.address != address || connection.gaveWay)
+        if (connection.address != address || connection.stage == Stage::GaveWay)
             continue;
         ++counted;
-        if (!connection.answering && !oldestWaiting)
+        if (connection.stage != Stage::Answering && !oldestWaiting)
             oldestWaiting = &connection;
     }
     if (counted >= m_limitPerPeer) {
         if (!oldestWaiting)
             return std::nullopt;
-        oldestWaiting->gaveWay = true;
-        shutdown(oldestWaiting->socket, SHUT_RD);
+        giveWay(*oldestWaiting);
     }
     m_open.emplace(++m_lastPlace, Connection { address, socket });
+    makeRoom();
     return m_lastPlace;
+}
+
+void PeerConnections::takesWorker(Place place)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (Connection *connection = find(place, { Stage::WaitingForWorker })) {
+        connection->stage = Stage::Reading;
+        makeRoom();
+    }
+}
+
+void PeerConnections::waitsForClient(Place place, bool waiting)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (Connection *connection = find(place, { Stage::Reading, Stage::WaitingForClient })) {
+        connection->stage = waiting ? Stage::WaitingForClient : Stage::Reading;
+        makeRoom();
+    }
 }
 
 void PeerConnections::answering(Place place)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (const auto found = m_open.find(place); found != m_open.end())
-        found->second.answering = true;
+    if (Connection *connection
+        = find(place, { Stage::WaitingForWorker, Stage::Reading, Stage::WaitingForClient }))
+        connection->stage = Stage::Answering;
 }
 
 bool PeerConnections::gaveWay(Place place)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_open.find(place);
-    return found != m_open.end() && found->second.gaveWay;
+    return find(place, { Stage::GaveWay }) != nullptr;
 }
 
 void PeerConnections::leave(Place place)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_open.erase(place);
+}
+
+PeerConnections::Connection *PeerConnections::find(Place place, std::initializer_list<Stage> stages)
+{
+    const auto found = m_open.find(place);
+    return found != m_open.end()
+            && std::find(stages.begin(), stages.end(), found->second.stage) != stages.end()
+        ? &found->second
+        : nullptr;
+}
+
+void PeerConnections::makeRoom()
+{
+    std::map<std::string, int> held;
+    int open = 0;
+    for (const auto &[place, connection] : m_open) {
+        if (connection.stage != Stage::GaveWay) {
+            ++held[connection.address];
+            ++open;
+        }
+    }
+    if (open <= m_workers)
+        return;
+    Connection *chosen = nullptr;
+    int chosenHeld = 0;
+    for (auto &[place, connection] : m_open) {
+        if (connection.stage != Stage::WaitingForClient)
+            continue;
+        // Oldest first, so only an address that holds more displaces the one chosen.
+        if (const int count = held[connection.address]; count > chosenHeld) {
+            chosen = &connection;
+            chosenHeld = count;
+        }
+    }
+    if (chosen)
+        giveWay(*chosen);
+}
+
+void PeerConnections::giveWay(Connection &connection)
+{
+    connection.stage = Stage::GaveWay;
+    shutdown(connection.socket, SHUT_RD);
 }

@@ -46,64 +46,114 @@ const Refusal Refusals[] = {
       "Your address holds too many connections to this service. Try again shortly.\r\n" },
 };
 
+// The task queue to which the library hands each accepted connection, on its accepting thread.
+// It runs the task there at once; the task passes the connection on to a worker.
+class AcceptingThread : public httplib::TaskQueue
+{
+public:
+    explicit AcceptingThread(std::function<void()> onShutdown)
+        : m_onShutdown(std::move(onShutdown))
+    {
+    }
+
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override { m_onShutdown(); }
+
+private:
+    std::function<void()> m_onShutdown;
+};
+
 } // namespace
 
 ServiceHttpServer::ServiceHttpServer()
 {
-    new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+    new_task_queue = [this] {
+        m_workers = std::make_unique<httplib::ThreadPool>(Workers);
+        return new AcceptingThread([this] { m_workers->shutdown(); });
+    };
+    set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        m_listeningSocket = socket;
+    });
+}
+
+int ServiceHttpServer::bindTo(const std::string &host, int port)
+{
+    const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
+    // The library listens with room for 5 connections not yet accepted; past that the system
+    // drops new ones, which their clients send again only a second or more later.
+    if (bound > 0 && ::listen(m_listeningSocket, SOMAXCONN) != 0)
+        return -1;
+    return bound;
 }
 
 bool ServiceHttpServer::process_and_close_socket(socket_t socket)
 {
-    bool served = false;
+    std::optional<PeerConnections::Place> place;
     try {
-        ConnectionStream stream(socket, RequestDeadlineMs, WriteTimeoutMs);
+        auto stream = std::make_shared<ConnectionStream>(socket, RequestDeadlineMs, WriteTimeoutMs);
         std::string peer;
         int port = 0;
-        stream.get_remote_ip_and_port(peer, port);
-        if (const auto place = m_peers.enter(peer, socket)) {
-            stream.setAnswerObserver([this, place] { m_peers.answering(*place); });
-            try {
-                served = serve(stream, *place);
-            } catch (...) {
-                // A failure on one connection ends that connection only.
-            }
+        stream->get_remote_ip_and_port(peer, port);
+        place = m_peers.enter(peer, socket);
+        m_workers->enqueue([this, stream, place] { serveConnection(*stream, place); });
+        return true;
+    } catch (...) {
+        // The connection ends unserved; the service goes on.
+        if (place)
             m_peers.leave(*place);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return false;
+    }
+}
+
+void ServiceHttpServer::serveConnection(ConnectionStream &stream,
+                                        std::optional<PeerConnections::Place> place)
+{
+    try {
+        if (place) {
+            m_peers.takesWorker(*place);
+            stream.setClientWaitObserver(
+                [this, place](bool waiting) { m_peers.waitsForClient(*place, waiting); });
+            stream.setAnswerObserver([this, place] { m_peers.answering(*place); });
+            serve(stream, *place);
         } else {
             refuse(stream, 503);
         }
     } catch (...) {
-        // As above: nothing on this connection stops the service.
+        // A failure on one connection ends that connection only.
     }
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return served;
+    if (place)
+        m_peers.leave(*place);
+    shutdown(stream.socket(), SHUT_RDWR);
+    close(stream.socket());
 }
 
-bool ServiceHttpServer::serve(ConnectionStream &stream, PeerConnections::Place place)
+void ServiceHttpServer::serve(ConnectionStream &stream, PeerConnections::Place place)
 {
     const auto head = stream.readRequestHead(MaxRequestLineLength, MaxHeadLength);
     if (head != ConnectionStream::RequestHead::Read && m_peers.gaveWay(place)) {
         refuse(stream, 503);
-        return false;
+        return;
     }
     switch (head) {
     case ConnectionStream::RequestHead::Missing:
-        return false;
+        return;
     case ConnectionStream::RequestHead::TimedOut:
         refuse(stream, 408);
-        return false;
+        return;
     case ConnectionStream::RequestHead::LineTooLong:
         refuse(stream, 414);
-        return false;
+        return;
     case ConnectionStream::RequestHead::HeadersTooLarge:
         refuse(stream, 431);
-        return false;
+        return;
     case ConnectionStream::RequestHead::Read:
         break;
     }
     bool connectionClosed = true;
-    return process_request(stream, true, connectionClosed, [&stream](httplib::Request &request) {
+    process_request(stream, true, connectionClosed, [&stream](httplib::Request &request) {
         if (!stream.target().empty())
             request.target = stream.target();
         // Many ranges in one request would multiply the answer; the whole body is sent instead,

@@ -14,18 +14,27 @@ namespace {
 
 using SlowClients = ServiceFixture;
 
+// A socket connected to the service on 127.0.0.1 from the source address.
+int connectFrom(const std::string &source, int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &address.sin_addr);
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0) << source;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    return socket;
+}
+
 // A connection to the service that has sent the start of a request head and is held open.
 class HeldConnection
 {
 public:
-    explicit HeldConnection(int port)
-        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    explicit HeldConnection(int port, const std::string &source = "127.0.0.1")
+        : m_socket(connectFrom(source, port))
     {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
         send("GET /monitor/version.txt HTTP/1.1\r\nHo");
     }
     ~HeldConnection() { close(m_socket); }
@@ -117,12 +126,87 @@ TEST_F(SlowClients, HeldConnectionsGiveWayOldestFirstToAPromptClientOfTheirAddre
     EXPECT_TRUE(answered) << "the address is served again once it lets go";
 }
 
+// The status line of the answer to a whole request sent at once from the source address, or
+// what of it arrived within the time given.
+std::string promptRequestFrom(const std::string &source, int port, int timeoutMs)
+{
+    const int socket = connectFrom(source, port);
+    const std::string request = "GET /monitor/version.txt HTTP/1.1\r\nHost: x\r\n\r\n";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd descriptor { socket, POLLIN, 0 };
+    char answer[13] = {};
+    if (poll(&descriptor, 1, timeoutMs) == 1)
+        recv(socket, answer, 12, MSG_WAITALL);
+    close(socket);
+    return answer;
+}
+
+TEST_F(SlowClients, APromptClientIsServedWhateverOtherAddressesHold)
+{
+    // Eight addresses, each at its limit, hold three times as many half-sent requests as the
+    // service has workers.
+    std::vector<std::unique_ptr<HeldConnection>> held;
+    for (int address = 2; address < 10; ++address) {
+        for (int i = 0; i < ServiceHttpServer::MaxConnectionsPerPeer; ++i)
+            held.push_back(
+                std::make_unique<HeldConnection>(port(), "127.0.0." + std::to_string(address)));
+    }
+    // Before any held request has run out of time and freed its worker.
+    const int timeoutMs = ServiceHttpServer::RequestDeadlineMs / 2;
+    EXPECT_EQ(promptRequestFrom("127.0.0.20", port(), timeoutMs), "HTTP/1.1 200");
+}
+
+TEST(PeerConnections, WhileConnectionsWaitForAWorkerOneWaitingForItsClientGivesWay)
+{
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    PeerConnections peers(24, 3);
+    // A connection whose worker waits for the rest of its request.
+    const auto held = [&](const std::string &address) {
+        const auto place = peers.enter(address, pair[0]);
+        if (place) {
+            peers.takesWorker(*place);
+            peers.waitsForClient(*place, true);
+        }
+        return place;
+    };
+    const auto a = held("a");
+    const auto b1 = held("b");
+    const auto b2 = held("b");
+    const auto c = peers.enter("c", pair[0]);
+    ASSERT_TRUE(a && b1 && b2 && c);
+    EXPECT_TRUE(peers.gaveWay(*b1)) << "b holds the most: its oldest";
+    EXPECT_FALSE(peers.gaveWay(*a) || peers.gaveWay(*b2) || peers.gaveWay(*c));
+    peers.leave(*b1);
+    peers.takesWorker(*c);
+
+    peers.answering(*b2);
+    peers.waitsForClient(*c, true);
+    peers.waitsForClient(*c, false);
+    const auto d = peers.enter("d", pair[0]);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(peers.gaveWay(*a)) << "the one left waiting for its client";
+    EXPECT_FALSE(peers.gaveWay(*c)) << "a worker reading what has arrived stays";
+    peers.leave(*a);
+    peers.takesWorker(*d);
+
+    const auto e = peers.enter("e", pair[0]);
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(peers.gaveWay(*b2) || peers.gaveWay(*c) || peers.gaveWay(*d) || peers.gaveWay(*e))
+        << "no worker waits for its client: the new connection waits for a worker";
+    peers.waitsForClient(*d, true);
+    EXPECT_TRUE(peers.gaveWay(*d)) << "until one does";
+    EXPECT_FALSE(peers.gaveWay(*e));
+    close(pair[0]);
+    close(pair[1]);
+}
+
 TEST(PeerConnections, OnlyConnectionsNotYetAnsweringGiveWayAndOnlyToTheirOwnAddress)
 {
     int pairs[4][2];
     for (auto &pair : pairs)
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-    PeerConnections peers(2);
+    PeerConnections peers(2, ServiceHttpServer::Workers);
     const auto first = peers.enter("a", pairs[0][0]);
     const auto second = peers.enter("a", pairs[1][0]);
     ASSERT_TRUE(first && second);
