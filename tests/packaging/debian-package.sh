@@ -59,11 +59,10 @@ for package in "${deb[0]}" "${source_deb[0]}"; do
     || fail "$(basename "$package") has maintainer scripts"
 done
 
-# The apt source: its own package, recommended by the program, architecture-independent, the
+# The apt source: its own package, which the program depends on, architecture-independent, the
 # source file a conffile naming the publisher's repository on the service and a keyring the
 # package brings, which holds the build's public keys and nothing secret.
-[[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == *orvane-apt-source* ]] \
-  || fail "orvane does not recommend orvane-apt-source"
+[[ ", $depends," == *", orvane-apt-source,"* ]] || fail "Depends lacks orvane-apt-source: $depends"
 [ "$(dpkg-deb -f "${source_deb[0]}" Package)" = orvane-apt-source ] \
   || fail "the apt source's package is not named orvane-apt-source"
 [ "$(dpkg-deb -f "${source_deb[0]}" Architecture)" = all ] \
