@@ -134,6 +134,18 @@ admin /apt/./InRelease tamper
 refused "a changed InRelease" "is not signed"
 admin /apt/./InRelease off
 
+# A changed package is not taken either.
+admin "/apt/$(basename "$next_deb")" tamper
+fresh_apt
+if ! apt_run update; then
+  fail "apt-get update failed: $(cat "$apt_log")"
+elif apt_run download orvane; then
+  fail "apt-get download took a changed package"
+elif ! grep -q "Hash Sum mismatch" "$apt_log"; then
+  fail "apt-get download failed for another reason: $(cat "$apt_log")"
+fi
+admin "/apt/$(basename "$next_deb")" off
+
 # The same repository signed by a key that the keyring does not hold.
 gpg_home=$(mktemp -d /tmp/orvane-gpg.XXXXXX)
 GNUPGHOME=$gpg_home gpg --batch --quiet --pinentry-mode loopback --passphrase '' \
@@ -148,4 +160,4 @@ if [ "$failures" -ne 0 ]; then
   exit 1
 fi
 echo "apt takes the signed repository, finds $next and fetches it whole; it refuses a changed" \
-     "Packages or InRelease and a repository signed by another key."
+     "Packages, InRelease or package and a repository signed by another key."
