@@ -4,6 +4,8 @@
 #include "AccountBook.h"
 #include "AccountRoutes.h"
 #include "AdminRoutes.h"
+#include "AptRepository.h"
+#include "AptRoutes.h"
 #include "Catalogue.h"
 #include "ErrorReportRoutes.h"
 #include "FaultInjector.h"
@@ -75,6 +77,12 @@ bool DemoService::prepare(QString &error)
     if (!m_options.updateSigningKeyFile.isEmpty()) {
         m_publisherKey = OfferSigner::fromKeyFile(m_options.updateSigningKeyFile, error);
         if (!m_publisherKey)
+            return false;
+    }
+    if (!m_options.aptRepositoryFolder.isEmpty()) {
+        m_aptRepository = AptRepository::fromFolder(m_options.aptRepositoryFolder,
+                                                    m_options.aptSigningKeyFile, error);
+        if (!m_aptRepository)
             return false;
     }
     m_tokens = std::make_unique<AccessTokens>(*key);
@@ -202,6 +210,10 @@ void DemoService::installHandlers()
     m_siteRoutes->install(server);
     m_errorReportRoutes->install(server);
     m_adminRoutes->install(server);
+    if (m_aptRepository) {
+        m_aptRoutes = std::make_unique<AptRoutes>(*m_aptRepository);
+        m_aptRoutes->install(server);
+    }
 }
 
 // The TLS listener, bound but not yet serving: its port goes into the installer address.

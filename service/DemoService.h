@@ -10,6 +10,8 @@
 #include <thread>
 
 class AccessTokens;
+class AptRepository;
+class AptRoutes;
 class OfferSigner;
 class AccountBook;
 class AccountRoutes;
@@ -37,8 +39,8 @@ public:
     DemoService(const DemoService &) = delete;
     DemoService &operator=(const DemoService &) = delete;
 
-    // Reads the key, opens the accounts and the log, binds and starts serving; false, with
-    // error set, when any of that fails.
+    // Reads the keys, opens the accounts and the log, makes the apt repository, binds and starts
+    // serving; false, with error set, when any of that fails.
     bool start(QString &error);
     void stop();
 
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<SiteRoutes> m_siteRoutes;
     std::unique_ptr<ErrorReportRoutes> m_errorReportRoutes;
     std::unique_ptr<AdminRoutes> m_adminRoutes;
+    std::unique_ptr<AptRepository> m_aptRepository;
+    std::unique_ptr<AptRoutes> m_aptRoutes;
     std::unique_ptr<ServiceHttpServer> m_server;
     std::unique_ptr<OfferSigner> m_publisherKey;
     // Serves the installer over TLS when the options give a certificate.

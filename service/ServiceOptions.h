@@ -36,4 +36,8 @@ struct ServiceOptions
     QString tlsCertificateFile;
     QString tlsKeyFile;
     int tlsPort = 0;
+    // With a folder and an ASCII-armoured OpenPGP secret key, every .deb in the folder is served
+    // as a signed apt repository, made when the service starts.
+    QString aptRepositoryFolder;
+    QString aptSigningKeyFile;
 };

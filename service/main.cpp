@@ -73,8 +73,18 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
     const QCommandLineOption tlsPort(QStringLiteral("tls-port"),
                                      QStringLiteral("Port of the TLS listener (0: any free port)."),
                                      QStringLiteral("PORT"), QStringLiteral("0"));
+    const QCommandLineOption aptRepository(QStringLiteral("apt-repository"),
+                                           QStringLiteral("Serve every .deb in DIR, as it is at "
+                                                          "the start, as a signed apt "
+                                                          "repository under /apt/."),
+                                           QStringLiteral("DIR"));
+    const QCommandLineOption aptSigningKey(QStringLiteral("apt-signing-key"),
+                                           QStringLiteral("Sign the apt repository with this "
+                                                          "ASCII-armoured OpenPGP secret key."),
+                                           QStringLiteral("FILE"));
     parser.addOptions({ port, bind, data, log, publish, key, state, version, publicUrl,
-                        installerSize, signingKey, tlsCertificate, tlsKey, tlsPort });
+                        installerSize, signingKey, tlsCertificate, tlsKey, tlsPort, aptRepository,
+                        aptSigningKey });
     parser.process(app);
 
     bool portOk = false;
@@ -91,6 +101,12 @@ bool parse(const QCoreApplication &app, ServiceOptions &options, QString &error)
                                "together");
         return false;
     }
+    if (parser.isSet(aptRepository) != parser.isSet(aptSigningKey)) {
+        error = QStringLiteral("--apt-repository and --apt-signing-key go together");
+        return false;
+    }
+    options.aptRepositoryFolder = parser.value(aptRepository);
+    options.aptSigningKeyFile = parser.value(aptSigningKey);
     options.updateSigningKeyFile = parser.value(signingKey);
     options.tlsCertificateFile = parser.value(tlsCertificate);
     options.tlsKeyFile = parser.value(tlsKey);

@@ -50,7 +50,8 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_menuCommands(m_service, m_local, state.flags, window.view, platform.launcher, trap)
     , m_update(state.flags, state.preferences, m_service, m_local,
                UpdateCheck::Services { platform.settings, platform.files, platform.downloader,
-                                       m_probe, platform.pump, platform.messages, status, trap },
+                                       m_probe, platform.pump, platform.messages, status, trap,
+                                       platform.installation },
                window.view, updateWindows)
 {
     m_browser.setNavigateCompleteHandler([this] { m_readingPane.MainBrowser_NavigateComplete2(); });

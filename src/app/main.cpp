@@ -8,6 +8,7 @@
 #include "platform/qt/BrowserCookieJar.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
+#include "platform/qt/DpkgInstallation.h"
 #include "platform/qt/EventLoopPump.h"
 #include "platform/qt/HostSystemProbe.h"
 #include "platform/qt/KeychainCredentialStore.h"
@@ -193,9 +194,11 @@ int main(int argc, char **argv)
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
-    const Platform platform { settings, credentials, messages,       clock,  pump,
-                              instance, connection,  launcher,       files,  specialFolders,
-                              tray,     downloader,  headerRequests, tokens, workingSet };
+    DpkgInstallation installation(QCoreApplication::applicationFilePath());
+    const Platform platform { settings,       credentials,    messages,   clock,
+                              pump,           instance,       connection, launcher,
+                              files,          specialFolders, tray,       downloader,
+                              headerRequests, tokens,         workingSet, installation };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

@@ -5,6 +5,7 @@ class ConnectionState;
 class HeaderRequestFactory;
 class CredentialStore;
 class InstanceLock;
+class Installation;
 class LocalFiles;
 class MessageBox;
 class ProcessLauncher;
@@ -34,4 +35,5 @@ struct Platform
     HeaderRequestFactory &headerRequests;
     TokenComponents &tokens;
     WorkingSet &workingSet;
+    Installation &installation;
 };

@@ -51,6 +51,8 @@ inline constexpr SettingKey PlayNewReportSound { Options, "PlayNewReportSound", 
 inline constexpr SettingKey DisplayNewReportPopUp { Options, "DisplayNewReportPopUp", "1" };
 inline constexpr SettingKey AutomaticDownloadPDF { Options, "AutomaticDownloadPDF", "1" };
 inline constexpr SettingKey NewVersionUpgrade { Options, "NewVersionUpgrade", "0" };
+// The newer version last announced to a packaged install, whose package manager installs it.
+inline constexpr SettingKey AnnouncedVersion { Options, "AnnouncedVersion", "" };
 
 inline constexpr SettingKey FirstName { UserSettings, "First Name", "" };
 inline constexpr SettingKey LastName { UserSettings, "Last Name", "" };

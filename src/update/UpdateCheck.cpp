@@ -1,5 +1,6 @@
 #include "update/UpdateCheck.h"
 
+#include "platform/Installation.h"
 #include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
@@ -16,6 +17,7 @@
 #include "shell/StatusLine.h"
 #include "shell/ValueText.h"
 #include "sync/ServerTimeStamp.h"
+#include "update/NewerVersionAction.h"
 #include "update/UpdateWindowOpener.h"
 #include "update/VersionNumber.h"
 #include "update/VersionOffer.h"
@@ -80,6 +82,12 @@ void UpdateCheck::CheckNewerVersion()
             BeginDownloadProcess();
             if (m_offerRefused)
                 return;
+        } else if (m_askedFromMenu && m_services.installation.isPackaged()) {
+            // The package manager may not have installed the version announced before: the
+            // menu tells of it again, from the version file at hand.
+            BeginDownloadProcess();
+            if (m_offerRefused)
+                return;
         }
         m_services.status.DisplayStatus(StatusKeyword::Idle);
     });
@@ -108,39 +116,75 @@ void UpdateCheck::BeginDownloadProcess()
             return;
         }
         if (VersionNumber::isNewer(offer.version, VersionNumber::ownVersion())) {
-            const int answer = m_services.messages.show(
-                QStringLiteral("A newer version of the Orvane Market Alert Software has been "
-                               "detected.\r\nWould you like to Download/Upgrade it now?"),
-                QStringLiteral("New Software Alert!"), MessageBox::Buttons::YesNo,
-                MessageBox::Icon::Question);
-            if (m_flags.ProgramEnding)
-                return;
-            if (answer != MessageBox::Yes) {
-                m_flags.NewVersionDetected = true;
-                writeUpgradePending(true);
+            const NewerVersionAction action = newerVersionAction(
+                m_services.installation.isPackaged(), m_askedFromMenu, offer.version,
+                SettingsKeys::AnnouncedVersion.read(m_services.settings));
+            if (action == NewerVersionAction::AskToInstall) {
+                if (askToInstall())
+                    return;
             } else {
-                m_services.status.DisplayStatus(StatusKeyword::DLUpdate);
-                if (!m_services.files.isFolder(m_paths.updatesFolder())
-                    && !m_services.files.createFolder(m_paths.updatesFolder()))
-                    throw RuntimeError(ErrorNumbers::PathFileAccessError);
-                waitForCatalogue();
+                leaveToPackageManager(offer.version, action == NewerVersionAction::Announce);
                 if (m_flags.ProgramEnding)
                     return;
-                m_flags.CatalogueBusy = true;
-                m_windows.showDownloadWindow();
-                m_flags.CatalogueBusy = false;
-                if (!m_flags.DownloadCancelled && !m_flags.ProgramEnding) {
-                    m_flags.NewVersionDetected = false;
-                    m_flags.TrayIconExit = true;
-                    m_view.deleteTrayIcon();
-                    m_flags.UpgradeInstall = true;
-                    m_windows.closeMainWindow();
-                    return;
-                }
             }
         }
         m_services.status.DisplayStatus(StatusKeyword::Idle);
     });
+}
+
+bool UpdateCheck::askToInstall()
+{
+    const int answer = m_services.messages.show(
+        QStringLiteral("A newer version of the Orvane Market Alert Software has been "
+                       "detected.\r\nWould you like to Download/Upgrade it now?"),
+        QStringLiteral("New Software Alert!"), MessageBox::Buttons::YesNo,
+        MessageBox::Icon::Question);
+    if (m_flags.ProgramEnding)
+        return true;
+    if (answer != MessageBox::Yes) {
+        m_flags.NewVersionDetected = true;
+        writeUpgradePending(true);
+        return false;
+    }
+    m_services.status.DisplayStatus(StatusKeyword::DLUpdate);
+    if (!m_services.files.isFolder(m_paths.updatesFolder())
+        && !m_services.files.createFolder(m_paths.updatesFolder()))
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
+    waitForCatalogue();
+    if (m_flags.ProgramEnding)
+        return true;
+    m_flags.CatalogueBusy = true;
+    m_windows.showDownloadWindow();
+    m_flags.CatalogueBusy = false;
+    if (m_flags.DownloadCancelled || m_flags.ProgramEnding)
+        return false;
+    m_flags.NewVersionDetected = false;
+    m_flags.TrayIconExit = true;
+    m_view.deleteTrayIcon();
+    m_flags.UpgradeInstall = true;
+    m_windows.closeMainWindow();
+    return true;
+}
+
+// The program cannot replace files that the package manager installed; the package manager
+// installs the newer version from the publisher's repository, so the program only tells of it
+// and downloads and starts nothing. An upgrade left pending by an earlier question is settled.
+void UpdateCheck::leaveToPackageManager(const QString &version, bool announce)
+{
+    if (m_preferences.NewVersionUpgrade)
+        writeUpgradePending(false);
+    if (!announce)
+        return;
+    m_services.messages.show(
+        QStringLiteral("Version %1 of the Orvane Market Alert Software is available.\r\nIt is "
+                       "installed by your system's package manager: with your other system "
+                       "updates, or now from your software updater.")
+            .arg(version),
+        QStringLiteral("New Software Alert!"), MessageBox::Buttons::Ok,
+        MessageBox::Icon::Information);
+    SettingsKeys::AnnouncedVersion.write(m_services.settings, version);
+    if (!m_services.settings.sync())
+        throw RuntimeError(ErrorNumbers::PathFileAccessError);
 }
 
 void UpdateCheck::CheckFreeUpgrade_Click()

@@ -7,6 +7,7 @@
 #include <QList>
 
 class ErrorTrap;
+class Installation;
 class LocalFiles;
 class MainFormView;
 class MessageBox;
@@ -20,7 +21,9 @@ struct Preferences;
 struct SharedFlags;
 
 // Finds out whether the service offers a newer version, offers it, and hands an accepted upgrade
-// to the download window; after a completed download the program closes for the installer.
+// to the download window; after a completed download the program closes for the installer. A
+// program that the system's package manager installed only announces the newer version, which
+// the package manager installs.
 class UpdateCheck
 {
 public:
@@ -34,6 +37,7 @@ public:
         MessageBox &messages;
         StatusLine &status;
         ErrorTrap &trap;
+        const Installation &installation;
         // Only offers signed with one of these keys are made to the user.
         QList<QByteArray> trustedKeys = builtInUpdateKeys();
     };
@@ -54,6 +58,10 @@ private:
     bool upgradePending();
     void writeUpgradePending(bool pending);
     void refuseUnverifiedOffer();
+    // Asks whether to install the offered version and, on yes, runs the download window; true
+    // when the check ends there (the program closes for the installer, or is ending).
+    bool askToInstall();
+    void leaveToPackageManager(const QString &version, bool announce);
 
     SharedFlags &m_flags;
     Preferences &m_preferences;
@@ -64,7 +72,8 @@ private:
     UpdateWindowOpener &m_windows;
     // A check already under way (the probe and the question wait) is not started again.
     bool m_checking = false;
-    // The check was asked for from the Tools menu, which reports an offer it refused.
+    // The check was asked for from the Tools menu, which reports an offer it refused and
+    // announces a newer version every time.
     bool m_askedFromMenu = false;
     // The offer just read was refused: the status line keeps saying so.
     bool m_offerRefused = false;

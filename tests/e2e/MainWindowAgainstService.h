@@ -13,6 +13,7 @@
 #include "platform/qt/BrowserCookieJar.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
+#include "platform/qt/DpkgInstallation.h"
 #include "platform/qt/NetworkConnectionState.h"
 #include "platform/qt/NetworkContactWatch.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
@@ -29,6 +30,7 @@
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,9 +97,11 @@ protected:
     NetworkHeaderRequestFactory headerRequests { network };
     Qv3TokenComponents tokens;
     FakeWorkingSet workingSet;
-    Platform platform { settings, credentials, messages,       clock,  pump,
-                        instance, connection,  launcher,       files,  specialFolders,
-                        tray,     downloader,  headerRequests, tokens, workingSet };
+    // The test program in the build folder, as the program run from there: not packaged.
+    DpkgInstallation installation { QCoreApplication::applicationFilePath() };
+    Platform platform { settings,       credentials, messages,   clock,          pump, instance,
+                        connection,     launcher,    files,      specialFolders, tray, downloader,
+                        headerRequests, tokens,      workingSet, installation };
     AppState state;
     StatusLine status { connection, messages };
     NetworkContactWatch serviceContact { network, status };

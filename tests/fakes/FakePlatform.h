@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeConnectionState.h"
+#include "FakeInstallation.h"
 #include "FakeInstanceLock.h"
 #include "FakeMessageBox.h"
 #include "FakeProcessLauncher.h"
@@ -35,8 +36,9 @@ struct FakePlatform
     FakeHeaderRequestFactory headerRequests;
     FakeTokenComponents tokens;
     FakeWorkingSet workingSet;
+    FakeInstallation installation;
 
     Platform bundle{settings,   credentials, messages, clock,          pump, instance,
                     connection, launcher,    files,    specialFolders, tray, downloader,
-                    headerRequests, tokens, workingSet};
+                    headerRequests, tokens, workingSet, installation};
 };

@@ -33,10 +33,13 @@ const SigningKey publisher;
 
 enum class Signed { ByPublisher, ByAnother, Not };
 
-// The service offers `offered` in its version file, stamped with `stamp`.
+const QString versionFile = service + QStringLiteral("/monitor/version.txt");
+
+// The service offers `offered` in its version file, stamped with `lastModified`.
 struct Updates : ShellFixture
 {
-    explicit Updates(const char *offered, Signed signing = Signed::ByPublisher)
+    explicit Updates(const char *offered, Signed signing = Signed::ByPublisher,
+                     const QString &lastModified = stamp)
     {
         const QByteArray fields = QByteArray(offered) + "||" + service.toUtf8()
             + "/updates/"
@@ -46,7 +49,15 @@ struct Updates : ShellFixture
                                      : signing == Signed::ByAnother ? SigningKey().signLine(fields)
                                                                     : fields);
         requests.exchanges.emplace_back();
-        requests.exchanges[0].headers.insert(QStringLiteral("Last-Modified"), stamp);
+        requests.exchanges[0].headers.insert(QStringLiteral("Last-Modified"), lastModified);
+    }
+
+    // The next start of the program, with the settings and files this one left.
+    void carryOver(const Updates &earlier)
+    {
+        fake.settings.values = earlier.fake.settings.values;
+        fake.files.files = earlier.fake.files.files;
+        fake.installation.packaged = earlier.fake.installation.packaged;
     }
 
     // The version file holds `content` exactly.
@@ -78,6 +89,7 @@ struct Updates : ShellFixture
                                                 fake.messages,
                                                 status,
                                                 trap,
+                                                fake.installation,
                                                 { publisher.publicKey() } },
                         view,
                         windows };
@@ -222,6 +234,90 @@ TEST(UpdateCheck, TheMenuDuringACheckSaysOneIsUnderWay)
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
     EXPECT_TRUE(f.fake.messages.shown[1].text.contains(QStringLiteral("already")));
     EXPECT_EQ(f.requests.exchanges.size(), 1u);
+}
+
+// The package manager installed this program, and it cannot replace its own files: a newer signed
+// version is announced, naming it and the package manager, nothing is downloaded or started, and
+// the program keeps running. An upgrade left pending by an earlier question is settled so.
+TEST(UpdateCheck, APackagedInstallAnnouncesANewerVersionAndStartsNothing)
+{
+    for (const bool pendingBefore : { false, true }) {
+        SCOPED_TRACE(pendingBefore ? "upgrade pending" : "none pending");
+        Updates f("1.10.1002");
+        f.fake.installation.packaged = true;
+        if (pendingBefore) {
+            f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("NewVersionUpgrade"),
+                                  QStringLiteral("True"));
+            f.fake.files.files.insert(folder + QStringLiteral("/V.DMF"),
+                                      f.downloader.served.value(versionFile));
+        }
+        f.check.NewVersionTimer_Timer();
+
+        ASSERT_EQ(f.fake.messages.shown.size(), 1);
+        const FakeMessageBox::Shown &shown = f.fake.messages.shown[0];
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("1.10.1002"))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("package manager")));
+        EXPECT_EQ(shown.buttons, MessageBox::Buttons::Ok);
+        EXPECT_EQ(f.windows.downloads, 0);
+        EXPECT_EQ(f.windows.closes, 0);
+        EXPECT_FALSE(f.view.calls.contains(QStringLiteral("deleteTrayIcon")));
+        EXPECT_FALSE(f.state.flags.UpgradeInstall);
+        EXPECT_FALSE(f.state.flags.TrayIconExit);
+        for (const auto &call : f.downloader.calls)
+            EXPECT_EQ(call.first, versionFile);
+        EXPECT_NE(f.stored("NewVersionUpgrade"), QStringLiteral("True"));
+        EXPECT_FALSE(f.state.preferences.NewVersionUpgrade);
+        EXPECT_EQ(f.statusView.text, QStringLiteral("Orvane Ready..."));
+        EXPECT_EQ(f.errorWindow.opened, 0);
+    }
+}
+
+// The automatic check tells of each published version once; the Tools menu tells of it every
+// time, also when the version file has not changed since.
+TEST(UpdateCheck, APackagedInstallAnnouncesAVersionOnceAutomaticallyAndAlwaysFromTheMenu)
+{
+    const QString later = QStringLiteral("Mon, 14 Dec 2026 09:00:00 GMT");
+    Updates first("1.10.1002");
+    first.fake.installation.packaged = true;
+    first.check.NewVersionTimer_Timer();
+    ASSERT_EQ(first.fake.messages.shown.size(), 1);
+
+    const struct
+    {
+        const char *name;
+        const char *offered;
+        QString lastModified;
+        bool fromMenu;
+        // The message that tells of the version, if any.
+        const char *announced;
+    } starts[] = {
+        { "UnchangedFile", "1.10.1002", stamp, false, nullptr },
+        { "SameVersionPublishedAgain", "1.10.1002", later, false, nullptr },
+        { "MenuWithUnchangedFile", "1.10.1002", stamp, true, "1.10.1002" },
+        { "NextVersionPublished", "1.10.1003", later, false, "1.10.1003" },
+    };
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.name);
+        Updates next(start.offered, Signed::ByPublisher, start.lastModified);
+        next.carryOver(first);
+        if (start.fromMenu)
+            next.check.CheckFreeUpgrade_Click();
+        else
+            next.check.NewVersionTimer_Timer();
+        QStringList told;
+        for (const FakeMessageBox::Shown &shown : next.fake.messages.shown) {
+            if (shown.text.contains(QStringLiteral("package manager")))
+                told << shown.text;
+        }
+        if (start.announced) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(QLatin1String(start.announced)));
+        } else {
+            EXPECT_TRUE(told.isEmpty());
+        }
+        EXPECT_EQ(next.windows.downloads, 0);
+        EXPECT_EQ(next.windows.closes, 0);
+    }
 }
 
 } // namespace

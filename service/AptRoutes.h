@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AptRepository.h"
+
+#include <httplib.h>
+
+// The publisher's apt repository under "/apt/", where the program's apt source looks for it.
+class AptRoutes
+{
+public:
+    static constexpr const char *RepositoryPath = "/apt/";
+
+    explicit AptRoutes(const AptRepository &repository);
+    void install(httplib::Server &server);
+
+private:
+    const AptRepository &m_repository;
+};
