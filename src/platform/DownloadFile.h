@@ -10,7 +10,8 @@ public:
     virtual ~DownloadFile() = default;
     // Creates the file empty (folders must exist), replacing any earlier one, and keeps it open.
     virtual bool create(const QString &path) = 0;
-    // Writes the bytes after those written so far.
+    // Writes the bytes after those written so far; they may be held in memory until a later
+    // append or `finish` writes them.
     virtual bool append(const QByteArray &bytes) = 0;
     // Closes the file; true only when every byte written so far is on disk and the file holds
     // exactly `expectedSize` bytes.

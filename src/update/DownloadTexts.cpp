@@ -9,8 +9,11 @@ QString DownloadTexts::File_ByteConversion(qint64 NumberOfBytes)
         return QString::number(NumberOfBytes) + QStringLiteral(" Bytes");
     if (NumberOfBytes <= 1048576)
         return QString::number(NumberOfBytes / 1024.0, 'f', 2) + QStringLiteral(" KB");
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    static const QLocale grouped = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::DefaultNumberOptions);
+        return locale;
+    }();
     return grouped.toString(NumberOfBytes / 1048576.0, 'f', 2) + QStringLiteral(" MB");
 }
 

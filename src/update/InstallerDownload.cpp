@@ -232,21 +232,27 @@ void InstallerDownload::fail(const QString &status, const QString &reason)
          failedTitle);
 }
 
+// Runs every millisecond: a text is worked out again only when the count it shows has changed.
 void InstallerDownload::tmrUpdateProgress_Timer()
 {
     m_services.trap.trapErrors(
         QStringLiteral("AutoUpdate_tmrUpdateProgress_Timer_Error"), [this](ErrorLine &) {
             if (m_ReceivedBytes == 0)
                 return;
-            show(m_shownReceived, DownloadTexts::File_ByteConversion(m_ReceivedBytes),
-                 &DownloadWindowView::setReceivedText);
-            if (m_TotalBytes == 0) {
-                show(m_shownSize, QStringLiteral("Unknown"), &DownloadWindowView::setSizeText);
-                return;
+            if (m_ReceivedBytes != m_tickedReceived) {
+                m_tickedReceived = m_ReceivedBytes;
+                show(m_shownReceived, DownloadTexts::File_ByteConversion(m_ReceivedBytes),
+                     &DownloadWindowView::setReceivedText);
             }
-            show(m_shownSize, DownloadTexts::File_ByteConversion(m_TotalBytes),
-                 &DownloadWindowView::setSizeText);
-            showPercent(DownloadTexts::percentDone(m_ReceivedBytes, m_TotalBytes));
+            if (m_TotalBytes != m_tickedTotal) {
+                m_tickedTotal = m_TotalBytes;
+                show(m_shownSize,
+                     m_TotalBytes == 0 ? QStringLiteral("Unknown")
+                                       : DownloadTexts::File_ByteConversion(m_TotalBytes),
+                     &DownloadWindowView::setSizeText);
+            }
+            if (m_TotalBytes != 0)
+                showPercent(DownloadTexts::percentDone(m_ReceivedBytes, m_TotalBytes));
         });
 }
 

@@ -103,6 +103,9 @@ private:
     qint64 m_ElapsedSeconds = 0;
     int m_silentSeconds = 0;
 
+    // The counts the progress tick last showed.
+    qint64 m_tickedReceived = -1;
+    qint64 m_tickedTotal = -1;
     int m_shownPercent = -1;
     QString m_shownReceived, m_shownSize, m_shownSpeed, m_shownRemaining, m_shownElapsed;
 };

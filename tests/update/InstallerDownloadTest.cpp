@@ -75,21 +75,46 @@ private:
     std::unique_ptr<QTcpServer> m_server;
 };
 
+// A connection whose events the test raises itself.
+struct HandDrivenConnection : TcpConnection
+{
+    void setHandlers(Handlers h) override { handlers = std::move(h); }
+    void connectToHost(const QString &, quint16, bool) override { }
+    void send(const QByteArray &) override { }
+    void close() override { }
+
+    Handlers handlers;
+};
+
 struct RecordingWindow : DownloadWindowView
 {
     void showStatusText(const QString &text) override { status = text; }
     void showProgressBar() override { }
-    void setPercent(int p) override { percents << p; }
+    void setPercent(int p) override
+    {
+        percents << p;
+        ++progressCalls;
+    }
     void setSpeedText(const QString &) override { }
-    void setReceivedText(const QString &) override { }
-    void setSizeText(const QString &text) override { size = text; }
+    void setReceivedText(const QString &text) override
+    {
+        received = text;
+        ++progressCalls;
+    }
+    void setSizeText(const QString &text) override
+    {
+        size = text;
+        ++progressCalls;
+    }
     void setRemainingText(const QString &) override { }
     void setElapsedText(const QString &) override { }
     void closeWindow() override { closed = true; }
 
     QString status;
+    QString received;
     QString size;
     QList<int> percents;
+    int progressCalls = 0;
     bool closed = false;
 };
 
@@ -114,15 +139,17 @@ protected:
         QDir(folder.path()).mkdir(QStringLiteral("Updates"));
     }
 
-    // The publisher's offer of the installer at the address, for the body's digest.
-    QByteArray offer(const QByteArray &address) const
+    // The publisher's offer of the installer at the address, for the installer's digest.
+    QByteArray offer(const QByteArray &address, const QByteArray &installer = body) const
     {
-        return publisher.signLine("1.10.1002||" + address + "||" + digestOf(body));
+        return publisher.signLine("1.10.1002||" + address + "||" + digestOf(installer));
     }
-    QByteArray offer(quint16 port, const char *scheme = "http") const
+    QByteArray offer(quint16 port, const char *scheme = "http",
+                     const QByteArray &installer = body) const
     {
         return offer(scheme + QByteArray("://127.0.0.1:") + QByteArray::number(port)
-                     + "/d/OrvaneSetup.exe");
+                         + "/d/OrvaneSetup.exe",
+                     installer);
     }
 
     // Runs a download of the offer until it ends or stops.
@@ -202,6 +229,72 @@ TEST_F(InstallerDownloadTest, aVerifiedInstallerIsStartedAndTheUpgradeIsNoLonger
     EXPECT_FALSE(state.flags.UpdateInProgress);
     EXPECT_TRUE(window.closed);
     EXPECT_TRUE(window.percents.contains(100));
+}
+
+// An installer of several megabytes arrives in large pieces, plain and over TLS, and is saved
+// and checked whole.
+TEST_F(InstallerDownloadTest, aLargeInstallerIsSavedWhole)
+{
+    QByteArray installer(5 * 1024 * 1024 + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < installer.size(); ++i)
+        installer[i] = char((i * 131 + i / 4093) % 253);
+    for (const char *scheme : { "http", "https" }) {
+        SCOPED_TRACE(scheme);
+        const bool tls = QByteArray(scheme) == "https";
+        connection = std::make_unique<SocketTcpConnection>(trustingTestCertificates());
+        ScriptedServer server({ okHead(installer.size()) + installer }, true,
+                              tls ? "localhost" : nullptr);
+        run(offer(server.port(), scheme, installer));
+
+        ASSERT_EQ(fake.launcher.started.size(), 1) << qPrintable(window.status);
+        QFile file(LocalPaths(folder.path()).installerFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), installer);
+    }
+}
+
+// Each tick of the progress timer shows the counts as they stand; a tick that finds nothing new
+// shows nothing again.
+TEST_F(InstallerDownloadTest, theProgressTickShowsTheCountsAsTheyStand)
+{
+    HandDrivenConnection hand;
+    const LocalPaths paths(folder.path());
+    fake.files.files.insert(paths.versionOfferFile(),
+                            offer(QByteArray("http://host/d/x")) + "\r\n");
+    InstallerDownload::Services services { fake.files,    target,        hand, fake.messages,
+                                           fake.launcher, fake.settings, trap };
+    services.trustedKeys = { publisher.publicKey() };
+    InstallerDownload download(state.flags, state.preferences, paths, services, window);
+    download.Form_Load();
+    download.tmrBeginDownload_Timer();
+    hand.handlers.connected();
+    download.tmrUpdateProgress_Timer();
+    EXPECT_TRUE(window.received.isEmpty());
+
+    const struct
+    {
+        qsizetype upTo;
+        const char *received;
+        int percent;
+    } steps[] = {
+        { 1000, "1000 Bytes", 1 },
+        { 51000, "49.80 KB", 51 },
+        { body.size(), "97.67 KB", 100 },
+    };
+    qsizetype sent = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.upTo);
+        const QByteArray piece = body.mid(sent, step.upTo - sent);
+        hand.handlers.received(sent == 0 ? okHead(body.size()) + piece : piece);
+        sent = step.upTo;
+        download.tmrUpdateProgress_Timer();
+        EXPECT_EQ(window.received, QString::fromLatin1(step.received));
+        EXPECT_EQ(window.size, QStringLiteral("97.67 KB"));
+        EXPECT_EQ(window.percents.last(), step.percent);
+        const int calls = window.progressCalls;
+        download.tmrUpdateProgress_Timer();
+        EXPECT_EQ(window.progressCalls, calls);
+    }
 }
 
 // However its lines end and however it is cut, the head is found and the body is the file.

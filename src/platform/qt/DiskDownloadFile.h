@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-// A download written straight to disk.
+// A download written to disk in blocks: many small pieces cost one write.
 class DiskDownloadFile : public DownloadFile
 {
 public:
@@ -15,5 +15,9 @@ public:
     bool makeExecutable() override;
 
 private:
+    bool writePending();
+
     QFile m_file;
+    // Bytes appended but not yet written.
+    QByteArray m_pending;
 };

@@ -2,21 +2,23 @@
 
 #include <QNetworkProxy>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
-// The most the socket holds before it is read, and the most one read hands on. Kept below the
-// size from which the C library maps fresh memory for each of the socket's own buffers, which a
-// TLS connection allocates per read.
-constexpr qint64 pieceSize = 64 * 1024;
+// The most the socket holds before it is read, and the most one read hands on. A plain
+// connection is drained in large pieces, so that a fast line costs few rounds of the event loop.
+// Over TLS the socket allocates buffers of this size for every read, and from the size at which
+// the C library maps fresh memory for them that costs more than the rounds it saves.
+constexpr qint64 plainPieceSize = 1024 * 1024;
+constexpr qint64 tlsPieceSize = 64 * 1024;
 
 } // namespace
 
 SocketTcpConnection::SocketTcpConnection(const QSslConfiguration &tls)
-    : m_piece(pieceSize, Qt::Uninitialized)
+    : m_piece(std::max(plainPieceSize, tlsPieceSize), Qt::Uninitialized)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
-    m_socket.setReadBufferSize(pieceSize);
     QSslConfiguration configuration = tls;
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket.setSslConfiguration(configuration);
@@ -53,6 +55,7 @@ void SocketTcpConnection::connectToHost(const QString &host, quint16 port, bool 
     m_closing = false;
     m_opened = false;
     m_certificateProblem.clear();
+    m_socket.setReadBufferSize(encrypted ? tlsPieceSize : plainPieceSize);
     if (encrypted)
         m_socket.connectToHostEncrypted(host, port);
     else

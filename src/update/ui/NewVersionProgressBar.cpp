@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,6 +64,7 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
     , m_connection(std::make_unique<SocketTcpConnection>())
     , m_target(std::make_unique<DiskDownloadFile>())
+    , m_mark(std::make_unique<QSvgRenderer>(QStringLiteral(":/icons/orvane.svg")))
 {
     setObjectName(QStringLiteral("NewVersionProgressBar"));
     // The window has no title bar; its title names it to a screen reader.
@@ -229,18 +231,21 @@ void NewVersionProgressBar::closeWindow()
     done(QDialog::Accepted);
 }
 
-// The background picture: the program's mark on a band across the top.
-void NewVersionProgressBar::paintEvent(QPaintEvent *)
+// The background picture: the program's mark on a band across the top. The values below the
+// band change many times a second; repainting them leaves the band alone.
+void NewVersionProgressBar::paintEvent(QPaintEvent *event)
 {
+    const QRectF band(0, 0, width(), twips(headerTwips));
+    if (!event->region().intersects(band.toAlignedRect()))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF band(0, 0, width(), twips(headerTwips));
     QLinearGradient shade(band.topLeft(), band.bottomLeft());
     shade.setColorAt(0, QColor(0x2A, 0x4F, 0xA8));
     shade.setColorAt(1, QColor(0x15, 0x29, 0x5E));
     painter.fillRect(band, shade);
     const qreal mark = band.height() - 16;
-    QSvgRenderer(QStringLiteral(":/icons/orvane.svg")).render(&painter, QRectF(12, 8, mark, mark));
+    m_mark->render(&painter, QRectF(12, 8, mark, mark));
     painter.setPen(Qt::white);
     painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
     painter.drawText(band.adjusted(mark + 22, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,

@@ -10,6 +10,7 @@ class InstallerDownload;
 class LocalPaths;
 class QLabel;
 class QProgressBar;
+class QSvgRenderer;
 class QTimer;
 class SocketTcpConnection;
 class ErrorTrap;
@@ -62,5 +63,6 @@ private:
     std::unique_ptr<SocketTcpConnection> m_connection;
     std::unique_ptr<DiskDownloadFile> m_target;
     std::unique_ptr<InstallerDownload> m_logic;
+    std::unique_ptr<QSvgRenderer> m_mark;
     bool m_unloaded = false;
 };
