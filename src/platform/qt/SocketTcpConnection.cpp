@@ -8,8 +8,8 @@ namespace {
 
 // The most the socket holds before it is read, and the most one read hands on. A plain
 // connection is drained in large pieces, so that a fast line costs few rounds of the event loop.
-// Over TLS the socket allocates buffers of this size for every read, and from the size at which
-// the C library maps fresh memory for them that costs more than the rounds it saves.
+// Over TLS the socket allocates buffers of this size for every read; larger ones come from fresh
+// memory each time, which costs more than the rounds they save.
 constexpr qint64 plainPieceSize = 1024 * 1024;
 constexpr qint64 tlsPieceSize = 64 * 1024;
 
