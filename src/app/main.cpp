@@ -6,6 +6,7 @@
 #include "platform/ProgramIdentity.h"
 #include "platform/qt/ApplicationFolder.h"
 #include "platform/qt/BrowserCookieJar.h"
+#include "platform/qt/BusNotifications.h"
 #include "platform/qt/DesktopProcessLauncher.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/DpkgInstallation.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/NetworkUrlDownloader.h"
 #include "platform/qt/ProcessWorkingSet.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtWindowSystem.h"
 #include "platform/qt/Qv3TokenComponents.h"
 #include "platform/qt/ReadingPaneBrowser.h"
 #include "platform/qt/RuntimeFolder.h"
@@ -189,16 +191,18 @@ int main(int argc, char **argv)
     DiskFiles files;
     StandardSpecialFolders specialFolders;
     SystemTrayIcon tray(QApplication::windowIcon(), QStringLiteral("Maravel Market Reports"));
+    QtWindowSystem windowSystem;
+    BusNotifications notifications(QApplication::windowIcon(), QStringLiteral(ORVANE_APP_ID));
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader(network);
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
     DpkgInstallation installation(QCoreApplication::applicationFilePath());
-    const Platform platform { settings,       credentials,    messages,   clock,
-                              pump,           instance,       connection, launcher,
-                              files,          specialFolders, tray,       downloader,
-                              headerRequests, tokens,         workingSet, installation };
+    const Platform platform { settings, credentials,  messages,      clock,      pump,
+                              instance, connection,   launcher,      files,      specialFolders,
+                              tray,     windowSystem, notifications, downloader, headerRequests,
+                              tokens,   workingSet,   installation };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

@@ -177,3 +177,12 @@ void MainMenus::connectCommands(ProgramCommands *const &commands)
         connect(action, &QAction::triggered, this,
                 [&commands, page = page] { commands->openPage(page); });
 }
+
+void MainMenus::cannotKeepAbove()
+{
+    AlwaysOnTop->setEnabled(false);
+    AlwaysOnTop->setToolTip(
+        QStringLiteral("Your desktop does not let a window stay above the others."));
+    if (auto *tools = qobject_cast<QMenu *>(AlwaysOnTop->parent()))
+        tools->setToolTipsVisible(true);
+}

@@ -20,6 +20,9 @@ public:
     QMenu *trayMenu() const { return m_trayMenu; }
     // Connects the items that go to the program as they are; the window connects the others.
     void connectCommands(ProgramCommands *const &commands);
+    // Where the window system cannot keep a window above the others, "Always on Top" is shown
+    // disabled, with a tip that says why, rather than checked to no effect.
+    void cannotKeepAbove();
 
     // The menu bar.
     QAction *MaravelWebsite = nullptr;

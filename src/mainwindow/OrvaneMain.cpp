@@ -8,6 +8,7 @@
 #include "mainwindow/StatusStrip.h"
 #include "mainwindow/TrayHandling.h"
 #include "platform/Browser.h"
+#include "platform/WindowSystem.h"
 #include "platform/WorkingSet.h"
 #include "shell/ErrorTrap.h"
 #include "shell/ProgramCommands.h"
@@ -57,7 +58,7 @@ public:
     void colourFrameCorners() override { m_window.m_canvas->colourFrameCorners(); }
     void noSysIcon(bool restore) override { m_window.noSysIcon(restore); }
     void setWindowState(WindowState state) override { m_window.applyWindowState(state); }
-    bool isMinimised() const override { return m_window.isMinimized(); }
+    bool isMinimised() const override { return m_window.currentState() == WindowState::Minimised; }
     void runResizeHandling() override { m_window.runResizeHandling(); }
     void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
     void deleteTrayIcon() override { m_window.m_tray->deleteTrayIcon(); }
@@ -77,12 +78,14 @@ private:
     OrvaneMain &m_window;
 };
 
-OrvaneMain::OrvaneMain(TrayIcon &tray, WorkingSet &workingSet, StatusLine &status,
-                       ErrorTrap &trap, Browser &browser, QWidget *readingPane, QWidget *parent)
+OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
+                       StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
+                       QWidget *parent)
     : QMainWindow(parent)
     , m_status(status)
     , m_trap(trap)
     , m_browser(browser)
+    , m_windowSystem(windowSystem)
     , m_workingSet(workingSet)
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
@@ -106,6 +109,8 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, WorkingSet &workingSet, StatusLine &statu
         move(screen->availableGeometry().center() - rect().center());
 
     m_menus->connectCommands(m_commands);
+    if (!m_windowSystem.keepsWindowsAbove())
+        m_menus->cannotKeepAbove();
     connectWindowActions();
     m_status.attachView(m_statusStrip);
 
@@ -192,6 +197,9 @@ void OrvaneMain::noSysIcon(bool restore)
 {
     m_trap.trapErrors(QStringLiteral("NoSysIcon"), [&](ErrorLine &line) {
         if (restore) {
+            // Shown anew, as the only way back that every such window system offers.
+            if (m_minimisedUnreported && isVisible())
+                hide();
             line = 170;
             applyWindowState(MainFormView::WindowState::Maximised);
             line = 180;
@@ -205,6 +213,9 @@ void OrvaneMain::noSysIcon(bool restore)
         } else {
             line = 140;
             hide();
+            // The hidden window holds the minimised state, also where the window system never
+            // had it, so that coming back changes the state as everywhere.
+            setWindowState(windowState() | Qt::WindowMinimized);
             // Nobody sees the reading pane in the tray: its page need not hold memory there, and
             // the program, which only waits there, need not keep its code in memory either.
             m_browser.releasePage();
@@ -219,34 +230,49 @@ void OrvaneMain::applyWindowState(MainFormView::WindowState state)
 {
     switch (state) {
     case MainFormView::WindowState::Maximised:
+        m_minimisedUnreported = false;
         setWindowState(Qt::WindowMaximized);
         break;
     case MainFormView::WindowState::Minimised:
-        setWindowState(windowState() | Qt::WindowMinimized);
+        minimise();
         break;
     case MainFormView::WindowState::Normal:
+        m_minimisedUnreported = false;
         setWindowState(Qt::WindowNoState);
         break;
     }
 }
 
+// Where the window system reports the minimised window, the resize handling sees it and hides
+// it to the tray. Where it never does, the tray rules take the request for the state: the window
+// goes to the tray without being minimised first, or else is minimised and counts as such.
+void OrvaneMain::minimise()
+{
+    if (!m_windowSystem.reportsMinimised()) {
+        m_minimisedUnreported = true;
+        if (runResizeHandling().hideToTray)
+            return;
+    }
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
 MainFormView::WindowState OrvaneMain::currentState() const
 {
-    if (isMinimized())
+    if (isMinimized() || m_minimisedUnreported)
         return MainFormView::WindowState::Minimised;
     return isMaximized() ? MainFormView::WindowState::Maximised : MainFormView::WindowState::Normal;
 }
 
-void OrvaneMain::runResizeHandling()
+TrayRules::AfterResize OrvaneMain::runResizeHandling()
 {
+    TrayRules::AfterResize after;
     if (m_inResize || !m_commands)
-        return;
+        return after;
     m_inResize = true;
-    m_trap.trapErrors(QStringLiteral("FormResize"), [this](ErrorLine &) {
+    m_trap.trapErrors(QStringLiteral("FormResize"), [this, &after](ErrorLine &) {
         const int W = m_canvas->windowWidth();
         const int H = m_canvas->windowHeight();
-        const TrayRules::AfterResize after
-            = m_commands->resized(currentState(), m_tray->available());
+        after = m_commands->resized(currentState(), m_tray->available());
         if (after.layOutPanes) {
             m_layout.layOutNormal(W, H);
             m_canvas->apply(m_layout);
@@ -261,6 +287,7 @@ void OrvaneMain::runResizeHandling()
             noSysIcon(true);
     });
     m_inResize = false;
+    return after;
 }
 
 void OrvaneMain::resizeEvent(QResizeEvent *event)

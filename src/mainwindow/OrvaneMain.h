@@ -2,6 +2,7 @@
 
 #include "shell/MainFormView.h"
 #include "shell/MainLayout.h"
+#include "shell/TrayRules.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -20,6 +21,7 @@ class StatusView;
 class TrayHandling;
 class TrayIcon;
 class TreeWidgetSink;
+class WindowSystem;
 class WorkingSet;
 
 // The main window: the two report trees, the reading pane, the status strip, the menus, the
@@ -31,8 +33,9 @@ class OrvaneMain : public QMainWindow
 
 public:
     // `readingPane` is the widget that shows `browser`'s pages; the window takes it over.
-    OrvaneMain(TrayIcon &tray, WorkingSet &workingSet, StatusLine &status, ErrorTrap &trap,
-               Browser &browser, QWidget *readingPane, QWidget *parent = nullptr);
+    OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
+               StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
+               QWidget *parent = nullptr);
     ~OrvaneMain() override;
 
     // The program that the window's events go to; set before the load.
@@ -66,7 +69,8 @@ private:
     void printMainBrowser();
     void noSysIcon(bool restore);
     void applyWindowState(MainFormView::WindowState state);
-    void runResizeHandling();
+    void minimise();
+    TrayRules::AfterResize runResizeHandling();
     void HookWindowProc(bool install);
     void endProgramAtOnce();
     void stopRunning();
@@ -85,11 +89,15 @@ private:
     StatusLine &m_status;
     ErrorTrap &m_trap;
     Browser &m_browser;
+    const WindowSystem &m_windowSystem;
     WorkingSet &m_workingSet;
     ProgramCommands *m_commands = nullptr;
     MainLayout m_layout;
     bool m_endingNow = false;
     bool m_inResize = false;
+    // Minimised at the program's request on a window system that never says so: the window
+    // counts as minimised until the program brings it back.
+    bool m_minimisedUnreported = false;
 
     StatusStrip *m_statusStrip;
     MainCanvas *m_canvas;

@@ -20,17 +20,19 @@ TrayHandling::TrayHandling(TrayIcon &tray, ErrorTrap &trap, QMenu *trayMenu,
 {
     m_trayMenuDelay->setSingleShot(true);
     connect(m_trayMenuDelay, &QTimer::timeout, this, [this] { m_trayMenu->popup(QCursor::pos()); });
+    m_tray.setMenu(m_trayMenu);
     m_tray.setActionHandler([this](TrayRules::MouseAction action) { trayAction(action); });
 }
 
 TrayHandling::~TrayHandling()
 {
     m_tray.setActionHandler(nullptr);
+    m_tray.setMenu(nullptr);
 }
 
 bool TrayHandling::available() const
 {
-    return m_tray.available();
+    return m_tray.host() != TrayIcon::Host::None;
 }
 
 void TrayHandling::showProgramInTray()
@@ -52,17 +54,17 @@ void TrayHandling::stop()
 void TrayHandling::trayAction(TrayRules::MouseAction action)
 {
     m_trap.trapErrors(QStringLiteral("Trayicon_MouseMoveError"), [&](ErrorLine &) {
-        switch (TrayRules::respond(action)) {
+        switch (TrayRules::respond(action, m_tray.host())) {
         case TrayRules::Response::PopUpMenu:
-            if (action == TrayRules::MouseAction::LeftPress)
-                m_trayMenuDelay->start();
-            else
-                m_trayMenu->popup(QCursor::pos());
+            m_trayMenuDelay->start();
             break;
         case TrayRules::Response::Restore:
             m_trayMenuDelay->stop();
             m_trayMenu->hide();
             m_restore();
+            break;
+        case TrayRules::Response::OpenDefaultItem:
+            m_trayMenu->defaultAction()->trigger();
             break;
         case TrayRules::Response::Nothing:
             break;

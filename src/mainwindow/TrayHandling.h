@@ -10,14 +10,14 @@ class QMenu;
 class QTimer;
 class TrayIcon;
 
-// The main window's icon in the tray: putting it there, taking it away, and answering its
-// presses with the tray menu or a restored window.
+// The main window's icon in the tray: putting it there with its menu, taking it away, and
+// answering its presses with the tray menu, a restored window or the menu's default item.
 class TrayHandling : public QObject
 {
     Q_OBJECT
 
 public:
-    // `restore` brings the window back from the tray.
+    // `restore` brings the window back from the tray. The tray shows `trayMenu` by itself too.
     TrayHandling(TrayIcon &tray, ErrorTrap &trap, QMenu *trayMenu, std::function<void()> restore,
                  QObject *parent);
     ~TrayHandling() override;

@@ -4,6 +4,7 @@ class Clock;
 class ConnectionState;
 class HeaderRequestFactory;
 class CredentialStore;
+class DesktopNotifications;
 class InstanceLock;
 class Installation;
 class LocalFiles;
@@ -15,6 +16,7 @@ class SpecialFolders;
 class TokenComponents;
 class TrayIcon;
 class UrlDownloader;
+class WindowSystem;
 class WorkingSet;
 
 // The platform services, owned by main (or a test) and handed to the parts that need them.
@@ -31,6 +33,8 @@ struct Platform
     LocalFiles &files;
     SpecialFolders &specialFolders;
     TrayIcon &tray;
+    WindowSystem &windowSystem;
+    DesktopNotifications &notifications;
     UrlDownloader &downloader;
     HeaderRequestFactory &headerRequests;
     TokenComponents &tokens;

@@ -2,12 +2,11 @@
 
 namespace TrayRules {
 
-Response respond(MouseAction action)
+Response respond(MouseAction action, Host host)
 {
     switch (action) {
     case MouseAction::LeftPress:
-    case MouseAction::RightPress:
-        return Response::PopUpMenu;
+        return host == Host::StatusNotifier ? Response::OpenDefaultItem : Response::PopUpMenu;
     case MouseAction::LeftDoubleClick:
         return Response::Restore;
     default:

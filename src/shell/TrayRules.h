@@ -7,9 +7,14 @@
 namespace TrayRules {
 
 using MouseAction = TrayIcon::MouseAction;
-enum class Response { Nothing, PopUpMenu, Restore };
+using Host = TrayIcon::Host;
+// PopUpMenu: the tray menu at the pointer. Restore: the window back from the tray.
+// OpenDefaultItem: what the tray menu's default item ("Open Orvane") does.
+enum class Response { Nothing, PopUpMenu, Restore, OpenDefaultItem };
 
-Response respond(MouseAction action);
+// A StatusNotifier host draws the menu itself and knows no double-click: its activation does
+// what the menu's default item does. An embedding tray opens the menu on a right press by itself.
+Response respond(MouseAction action, Host host);
 
 // What the resize handling does about the tray after the layout.
 struct AfterResize

@@ -2,10 +2,12 @@
 
 #include "../service/ServiceFixture.h"
 #include "CountingErrorWindow.h"
+#include "FakeDesktopNotifications.h"
 #include "FakeInstanceLock.h"
 #include "FakeMessageBox.h"
 #include "FakeSpecialFolders.h"
 #include "FakeTrayIcon.h"
+#include "FakeWindowSystem.h"
 #include "FakeWorkingSet.h"
 #include "MemoryCredentialStore.h"
 #include "QuickPump.h"
@@ -92,6 +94,8 @@ protected:
     DiskFiles files;
     FakeSpecialFolders specialFolders;
     FakeTrayIcon tray;
+    FakeWindowSystem windowSystem;
+    FakeDesktopNotifications notifications;
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader { network };
     NetworkHeaderRequestFactory headerRequests { network };
@@ -99,9 +103,10 @@ protected:
     FakeWorkingSet workingSet;
     // The test program in the build folder, as the program run from there: not packaged.
     DpkgInstallation installation { QCoreApplication::applicationFilePath() };
-    Platform platform { settings,       credentials, messages,   clock,          pump, instance,
-                        connection,     launcher,    files,      specialFolders, tray, downloader,
-                        headerRequests, tokens,      workingSet, installation };
+    Platform platform { settings, credentials,  messages,      clock,      pump,
+                        instance, connection,   launcher,      files,      specialFolders,
+                        tray,     windowSystem, notifications, downloader, headerRequests,
+                        tokens,   workingSet,   installation };
     AppState state;
     StatusLine status { connection, messages };
     NetworkContactWatch serviceContact { network, status };

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeConnectionState.h"
+#include "FakeDesktopNotifications.h"
 #include "FakeInstallation.h"
 #include "FakeInstanceLock.h"
 #include "FakeMessageBox.h"
@@ -13,6 +14,7 @@
 #include "FakeTrayIcon.h"
 #include "FakeTokenComponents.h"
 #include "FakeUrlDownloader.h"
+#include "FakeWindowSystem.h"
 #include "FakeWorkingSet.h"
 #include "MemoryFiles.h"
 #include "MemorySettingsStore.h"
@@ -32,13 +34,16 @@ struct FakePlatform
     MemoryFiles files;
     FakeSpecialFolders specialFolders;
     FakeTrayIcon tray;
+    FakeWindowSystem windowSystem;
+    FakeDesktopNotifications notifications;
     FakeUrlDownloader downloader{files};
     FakeHeaderRequestFactory headerRequests;
     FakeTokenComponents tokens;
     FakeWorkingSet workingSet;
     FakeInstallation installation;
 
-    Platform bundle{settings,   credentials, messages, clock,          pump, instance,
-                    connection, launcher,    files,    specialFolders, tray, downloader,
-                    headerRequests, tokens, workingSet, installation};
+    Platform bundle { settings, credentials,  messages,      clock,      pump,
+                      instance, connection,   launcher,      files,      specialFolders,
+                      tray,     windowSystem, notifications, downloader, headerRequests,
+                      tokens,   workingSet,   installation };
 };

@@ -2,10 +2,11 @@
 
 #include "platform/TrayIcon.h"
 
+// An embedding tray by default.
 class FakeTrayIcon : public TrayIcon
 {
 public:
-    bool available() const override { return trayAvailable; }
+    Host host() const override { return trayHost; }
     void add() override
     {
         ++adds;
@@ -16,6 +17,7 @@ public:
         ++removes;
         shown = false;
     }
+    void setMenu(QMenu *value) override { menu = value; }
     void setActionHandler(ActionHandler value) override { handler = std::move(value); }
 
     // The user does something with the icon.
@@ -25,9 +27,10 @@ public:
             handler(action);
     }
 
-    bool trayAvailable = true;
+    Host trayHost = Host::Embedding;
     bool shown = false;
     int adds = 0;
     int removes = 0;
+    QMenu *menu = nullptr;
     ActionHandler handler;
 };

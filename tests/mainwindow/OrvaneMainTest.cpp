@@ -271,7 +271,7 @@ TEST(OrvaneMainTray, ALeftPressWaitsToSeeWhetherItBecomesADoubleClick)
 TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
 {
     MainFixture f;
-    f.fake.tray.trayAvailable = false;
+    f.fake.tray.trayHost = TrayIcon::Host::None;
     f.storeAccount();
     f.window().load();
     f.window().formView().setWindowState(MainFormView::WindowState::Minimised);

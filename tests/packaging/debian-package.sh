@@ -46,8 +46,11 @@ dpkg-deb -x "${source_deb[0]}" "$out/root"
 ! grep -rlE -- "-----BEGIN [A-Z ]*PRIVATE KEY( BLOCK)?-----" "$out/root" \
   || fail "a package carries a private key"
 
-# What the program calls besides its libraries: xdg-open, and the font of the pages and PDFs.
-[[ ", $depends," == *", xdg-utils,"* ]] || fail "Depends lacks xdg-utils: $depends"
+# What the program calls besides its libraries: xdg-open, the Wayland platform plugin, and the
+# font of the pages and PDFs.
+for package in xdg-utils qt6-wayland; do
+  [[ ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
+done
 [[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == *fonts-dejavu-core* ]] \
   || fail "Recommends lacks fonts-dejavu-core"
 # The component sits in the program's own folder, so no maintainer script runs ldconfig; the

@@ -7,14 +7,28 @@ namespace {
 using namespace TrayRules;
 using State = MainFormView::WindowState;
 
-TEST(TrayRules, PressesOpenTheMenuAndADoubleClickRestores)
+// An embedding tray passes every press and opens the icon's menu on a right press itself; a
+// StatusNotifier host draws the menu and tells only of activation (its left click).
+TEST(TrayRules, PressesByTheTrayThatShowsTheIcon)
 {
-    EXPECT_EQ(respond(MouseAction::LeftPress), Response::PopUpMenu);
-    EXPECT_EQ(respond(MouseAction::RightPress), Response::PopUpMenu);
-    EXPECT_EQ(respond(MouseAction::LeftDoubleClick), Response::Restore);
-    for (MouseAction nothing : {MouseAction::LeftRelease, MouseAction::RightRelease,
-                                MouseAction::RightDoubleClick})
-        EXPECT_EQ(respond(nothing), Response::Nothing);
+    const struct
+    {
+        MouseAction action;
+        Response embedding;
+        Response statusNotifier;
+    } rows[] = {
+        { MouseAction::LeftPress, Response::PopUpMenu, Response::OpenDefaultItem },
+        { MouseAction::RightPress, Response::Nothing, Response::Nothing },
+        { MouseAction::LeftDoubleClick, Response::Restore, Response::Restore },
+        { MouseAction::LeftRelease, Response::Nothing, Response::Nothing },
+        { MouseAction::RightRelease, Response::Nothing, Response::Nothing },
+        { MouseAction::RightDoubleClick, Response::Nothing, Response::Nothing },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(int(row.action));
+        EXPECT_EQ(respond(row.action, Host::Embedding), row.embedding);
+        EXPECT_EQ(respond(row.action, Host::StatusNotifier), row.statusNotifier);
+    }
 }
 
 TEST(TrayRules, AfterResizeTable)

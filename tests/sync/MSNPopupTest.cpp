@@ -2,7 +2,9 @@
 
 #include "CountingErrorWindow.h"
 #include "FakeConnectionState.h"
+#include "FakeDesktopNotifications.h"
 #include "FakeMessageBox.h"
+#include "FakeWindowSystem.h"
 #include "shell/ErrorRecord.h"
 #include "shell/ErrorTrap.h"
 #include "shell/StatusLine.h"
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -37,7 +40,9 @@ struct PopupFixture
     ErrorTrap trap { record, status };
     CountingErrorWindow errorWindow;
     int broughtBack = 0;
-    AlertPopups popups { trap, [this] { ++broughtBack; } };
+    FakeWindowSystem windowSystem;
+    FakeDesktopNotifications notifications;
+    AlertPopups popups { trap, windowSystem, notifications, [this] { ++broughtBack; } };
 };
 
 TEST(MSNPopup, BorderlessOutOfTheTaskbarWithItsClickableMessage)
@@ -111,6 +116,48 @@ TEST(MSNPopup, AClosedPopupMakesWayForANewOne)
     ASSERT_TRUE(second);
     EXPECT_EQ(second->findChild<QTimer *>(QStringLiteral("Timer1"))->interval(), 500);
     delete second;
+}
+
+// Where the window system would not put the popup above the taskbar, the desktop's notification
+// service shows the alert, and a click on the notice brings the main window back as a click on
+// the popup does. A service that refuses the notice, or none, leaves the alert to the popup.
+TEST(AlertPopups, ANoticeWhereThePopupCannotBePlaced)
+{
+    const struct
+    {
+        const char *name;
+        bool wayland;
+        bool serviceRunning;
+        bool notice;
+    } cases[] = {
+        { "X11", false, true, false },
+        { "WaylandWithService", true, true, true },
+        { "WaylandWithoutService", true, false, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupFixture f;
+        if (c.wayland)
+            f.windowSystem.wayland();
+        f.notifications.running = c.serviceRunning;
+        f.popups.showMSNPopup();
+        std::unique_ptr<MSNPopup> popup(PopupFixture::popup());
+        EXPECT_EQ(bool(popup), !c.notice);
+        ASSERT_EQ(f.notifications.sent.size(), c.notice ? 1 : 0);
+        if (!c.notice)
+            continue;
+        EXPECT_EQ(f.notifications.sent[0].summary,
+                  QStringLiteral("You've got new articles. Click here to read"));
+        EXPECT_EQ(f.notifications.sent[0].defaultActionLabel, QStringLiteral("Open Orvane"));
+        f.notifications.clickLast();
+        EXPECT_EQ(f.broughtBack, 1);
+
+        f.popups.showMSNPopup();
+        f.notifications.refuseLast();
+        popup.reset(PopupFixture::popup());
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->isVisible());
+    }
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, StatusLine &status,
                                ErrorTrap &trap, AccountStore &accounts, Browser &browser,
                                QWidget *readingPane)
-    : m_main(platform.tray, platform.workingSet, status, trap, browser, readingPane)
+    : m_main(platform.tray, platform.windowSystem, platform.workingSet, status, trap, browser,
+             readingPane)
     , m_dialogs(
           state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
           accounts, platform.messages, trap,
@@ -18,7 +19,8 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                           { platform.settings, platform.files, platform.messages,
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
-    , m_alerts(trap, [this] { m_main.comeForward(); })
+    , m_alerts(trap, platform.windowSystem, platform.notifications,
+               [this] { m_main.comeForward(); })
     , m_updateWindows(
           state.flags, state.preferences, LocalPaths(state.applicationFolder),
           { platform.files, platform.messages, platform.launcher, platform.settings, trap }, m_main)

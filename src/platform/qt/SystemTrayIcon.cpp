@@ -1,5 +1,9 @@
 #include "platform/qt/SystemTrayIcon.h"
 
+#include "platform/qt/StatusNotifierWatcher.h"
+
+#include <QGuiApplication>
+
 std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
@@ -14,8 +18,19 @@ std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationRe
     }
 }
 
+namespace {
+
+// Only an X server has embedding trays, which may also come later in the run.
+bool embeddingTrayPossible()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
 SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
-    : m_icon(icon)
+    : m_exported(StatusNotifierWatcher::hostRegistered())
+    , m_icon(icon)
 {
     m_icon.setToolTip(tip);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
@@ -26,19 +41,33 @@ SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
             });
 }
 
-bool SystemTrayIcon::available() const
+// An exported icon is shown while the watcher runs: Qt registers it again with a watcher that
+// comes back.
+TrayIcon::Host SystemTrayIcon::host() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    if (m_exported)
+        return StatusNotifierWatcher::registered() ? Host::StatusNotifier : Host::None;
+    if (embeddingTrayPossible() && QSystemTrayIcon::isSystemTrayAvailable())
+        return Host::Embedding;
+    return Host::None;
 }
 
+// Without a host to export to and without an X server, no tray can ever take the icon; shown
+// anyway, it would have Qt wait for an embedding tray, which it cannot do there.
 void SystemTrayIcon::add()
 {
-    m_icon.show();
+    if (m_exported || embeddingTrayPossible())
+        m_icon.show();
 }
 
 void SystemTrayIcon::remove()
 {
     m_icon.hide();
+}
+
+void SystemTrayIcon::setMenu(QMenu *menu)
+{
+    m_icon.setContextMenu(menu);
 }
 
 void SystemTrayIcon::setActionHandler(ActionHandler handler)

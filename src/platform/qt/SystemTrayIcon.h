@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QSystemTrayIcon>
-
 #include <optional>
 
 // The user's action that a tray activation stands for; nothing for those the program ignores.
@@ -17,14 +16,18 @@ class SystemTrayIcon : public QObject, public TrayIcon
     Q_OBJECT
 
 public:
+    // Whether the icon goes to a StatusNotifier host is settled here, as Qt settles it for the
+    // whole run when the first tray icon is made.
     SystemTrayIcon(const QIcon &icon, const QString &tip);
 
-    bool available() const override;
+    Host host() const override;
     void add() override;
     void remove() override;
+    void setMenu(QMenu *menu) override;
     void setActionHandler(ActionHandler handler) override;
 
 private:
+    const bool m_exported;
     QSystemTrayIcon m_icon;
     ActionHandler m_handler;
 };

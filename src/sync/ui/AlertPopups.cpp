@@ -1,9 +1,16 @@
 #include "sync/ui/AlertPopups.h"
 
+#include "platform/DesktopNotifications.h"
+#include "platform/WindowSystem.h"
+#include "sync/AlertRoute.h"
 #include "sync/ui/MSNPopup.h"
 
-AlertPopups::AlertPopups(ErrorTrap &trap, std::function<void()> bringMainWindowBack)
+AlertPopups::AlertPopups(ErrorTrap &trap, const WindowSystem &windowSystem,
+                         DesktopNotifications &notifications,
+                         std::function<void()> bringMainWindowBack)
     : m_trap(trap)
+    , m_windowSystem(windowSystem)
+    , m_notifications(notifications)
     , m_bringMainWindowBack(std::move(bringMainWindowBack))
 {
 }
@@ -15,6 +22,17 @@ AlertPopups::~AlertPopups()
 }
 
 void AlertPopups::showMSNPopup()
+{
+    if (alertRoute(m_windowSystem.placesWindows(), m_notifications.available())
+        == AlertRoute::Popup) {
+        showPopup();
+        return;
+    }
+    m_notifications.show({ MSNPopup::messageText(), QStringLiteral("Open Orvane") },
+                         m_bringMainWindowBack, [this] { showPopup(); });
+}
+
+void AlertPopups::showPopup()
 {
     if (!m_popup)
         m_popup = new MSNPopup(m_trap, m_bringMainWindowBack);

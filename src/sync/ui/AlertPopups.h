@@ -5,21 +5,30 @@
 #include <QPointer>
 #include <functional>
 
+class DesktopNotifications;
 class ErrorTrap;
 class MSNPopup;
+class WindowSystem;
 
-// Shows the new-report popup; one popup at a time. A click on its text brings the main window
-// back the way the tray's "Open Orvane" does, from the tray, the taskbar or behind other windows.
+// Shows the new-report popup, one at a time, or where the window system would not put the popup
+// where it belongs, a notice of the desktop's notification service (the popup again when the
+// service refuses it). A click on the popup's text or on the notice brings the main window back
+// the way the tray's "Open Orvane" does, from the tray, the taskbar or behind other windows.
 class AlertPopups : public NewReportAlert
 {
 public:
-    AlertPopups(ErrorTrap &trap, std::function<void()> bringMainWindowBack);
+    AlertPopups(ErrorTrap &trap, const WindowSystem &windowSystem,
+                DesktopNotifications &notifications, std::function<void()> bringMainWindowBack);
     ~AlertPopups() override;
 
     void showMSNPopup() override;
 
 private:
+    void showPopup();
+
     ErrorTrap &m_trap;
+    const WindowSystem &m_windowSystem;
+    DesktopNotifications &m_notifications;
     std::function<void()> m_bringMainWindowBack;
     QPointer<MSNPopup> m_popup;
 };

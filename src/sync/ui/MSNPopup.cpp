@@ -42,8 +42,7 @@ MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, Q
                   | Qt::WindowDoesNotAcceptFocus)
     , m_trap(trap)
     , m_bringMainWindowBack(std::move(bringMainWindowBack))
-    , m_messageLabel(
-          new QLabel(QStringLiteral("You've got new articles. Click here to read"), this))
+    , m_messageLabel(new QLabel(messageText(), this))
     , m_timer1(new QTimer(this))
 {
     static const bool announcedAsNotification
@@ -72,6 +71,11 @@ MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, Q
     connect(m_timer1, &QTimer::timeout, this, &MSNPopup::Timer1_Timer);
 
     placeOnLoad();
+}
+
+QString MSNPopup::messageText()
+{
+    return QStringLiteral("You've got new articles. Click here to read");
 }
 
 void MSNPopup::placeOnLoad()

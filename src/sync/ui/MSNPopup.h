@@ -21,6 +21,9 @@ public:
     // `bringMainWindowBack` restores the main window, maximised and in front, from any state.
     MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, QWidget *parent = nullptr);
 
+    // The text the popup shows.
+    static QString messageText();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,6 @@
+#include "sync/AlertRoute.h"
+
+AlertRoute alertRoute(bool windowsPlaced, bool noticesTaken)
+{
+    return !windowsPlaced && noticesTaken ? AlertRoute::Notice : AlertRoute::Popup;
+}
