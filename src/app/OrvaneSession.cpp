@@ -120,12 +120,12 @@ void OrvaneSession::timerLoadFilesTick()
 
 void OrvaneSession::newVersionTimerTick()
 {
-    m_update.NewVersionTimer_Timer();
+    m_update.runCheck();
 }
 
 void OrvaneSession::checkFreeUpgrade()
 {
-    m_update.CheckFreeUpgrade_Click();
+    m_update.checkFreeUpgrade();
 }
 
 void OrvaneSession::switchUser()

@@ -37,9 +37,10 @@ InstallerDownload::InstallerDownload(SharedFlags &flags, Preferences &preference
     : m_flags(flags)
     , m_preferences(preferences)
     , m_offerFile(paths.versionOfferFile())
-    , m_TargetFile(paths.installerFile())
+    , m_targetFile(paths.installerFile())
     , m_services(services)
     , m_view(view)
+    , m_progress(view)
 {
     TcpConnection::Handlers handlers;
     handlers.connected = [this] { onConnected(); };
@@ -51,17 +52,17 @@ InstallerDownload::InstallerDownload(SharedFlags &flags, Preferences &preference
     m_services.connection.setHandlers(std::move(handlers));
 }
 
-void InstallerDownload::Form_Load()
+void InstallerDownload::windowLoaded()
 {
     m_services.trap.trapErrors(QStringLiteral("AutoUpdate_FormLoad_Error"), [this](ErrorLine &) {
         m_flags.DownloadCancelled = false;
         m_flags.UpdateInProgress = true;
-        m_ReceivedBytes = 0;
-        showPercent(0);
+        m_receivedBytes = 0;
+        m_progress.UpdateProgress(0);
     });
 }
 
-void InstallerDownload::tmrBeginDownload_Timer()
+void InstallerDownload::beginDownload()
 {
     m_services.trap.trapErrors(
         QStringLiteral("AutoUpdate_tmrBeginDownload_Error"), [this](ErrorLine &) {
@@ -82,8 +83,8 @@ void InstallerDownload::tmrBeginDownload_Timer()
                 stop(QStringLiteral("Unusable update address"), {}, {});
                 return;
             }
-            m_services.files.remove(m_TargetFile);
-            if (!m_services.target.create(m_TargetFile))
+            m_services.files.remove(m_targetFile);
+            if (!m_services.target.create(m_targetFile))
                 throw RuntimeError(ErrorNumbers::PathFileAccessError);
             m_phase = Phase::Connecting;
             m_silentSeconds = 0;
@@ -100,7 +101,7 @@ void InstallerDownload::onConnected()
                                    if (m_phase != Phase::Connecting)
                                        return;
                                    m_services.connection.send(installerRequest(*m_address));
-                                   m_RequestTime.start();
+                                   m_requestTime.start();
                                    m_phase = Phase::WaitingForHead;
                                    m_silentSeconds = 0;
                                });
@@ -154,7 +155,7 @@ void InstallerDownload::takeHead()
         fail(QStringLiteral("Failed: update too large"),
              QStringLiteral("The update announced by the server is too large."));
     } else {
-        m_TotalBytes = *head.contentLength;
+        m_totalBytes = *head.contentLength;
         m_phase = Phase::Receiving;
         writeBody(m_head.bodyStart());
     }
@@ -162,7 +163,7 @@ void InstallerDownload::takeHead()
 
 void InstallerDownload::writeBody(const QByteArray &bytes)
 {
-    if (m_ReceivedBytes + bytes.size() > m_TotalBytes) {
+    if (m_receivedBytes + bytes.size() > m_totalBytes) {
         fail(QStringLiteral("Failed: more data than announced"),
              QStringLiteral("The server sent more than the size it announced."));
         return;
@@ -171,11 +172,11 @@ void InstallerDownload::writeBody(const QByteArray &bytes)
         if (!m_services.target.append(bytes))
             throw RuntimeError(ErrorNumbers::PathFileAccessError);
         m_hash.addData(bytes);
-        m_ReceivedBytes += bytes.size();
+        m_receivedBytes += bytes.size();
     }
-    if (m_ReceivedBytes == m_TotalBytes)
+    if (m_receivedBytes == m_totalBytes)
         m_phase = Phase::Received;
-    m_RateK = DownloadTexts::rateK(m_ReceivedBytes, m_RequestTime.nsecsElapsed() / 1e9);
+    m_rateK = DownloadTexts::rateK(m_receivedBytes, m_requestTime.nsecsElapsed() / 1e9);
 }
 
 void InstallerDownload::onClosed()
@@ -232,31 +233,14 @@ void InstallerDownload::fail(const QString &status, const QString &reason)
          failedTitle);
 }
 
-// Runs every millisecond: a text is worked out again only when the count it shows has changed.
-void InstallerDownload::tmrUpdateProgress_Timer()
+void InstallerDownload::showProgress()
 {
     m_services.trap.trapErrors(
-        QStringLiteral("AutoUpdate_tmrUpdateProgress_Timer_Error"), [this](ErrorLine &) {
-            if (m_ReceivedBytes == 0)
-                return;
-            if (m_ReceivedBytes != m_tickedReceived) {
-                m_tickedReceived = m_ReceivedBytes;
-                show(m_shownReceived, DownloadTexts::File_ByteConversion(m_ReceivedBytes),
-                     &DownloadWindowView::setReceivedText);
-            }
-            if (m_TotalBytes != m_tickedTotal) {
-                m_tickedTotal = m_TotalBytes;
-                show(m_shownSize,
-                     m_TotalBytes == 0 ? QStringLiteral("Unknown")
-                                       : DownloadTexts::File_ByteConversion(m_TotalBytes),
-                     &DownloadWindowView::setSizeText);
-            }
-            if (m_TotalBytes != 0)
-                showPercent(DownloadTexts::percentDone(m_ReceivedBytes, m_TotalBytes));
-        });
+        QStringLiteral("AutoUpdate_tmrUpdateProgress_Timer_Error"),
+        [this](ErrorLine &) { m_progress.showCounts(m_receivedBytes, m_totalBytes); });
 }
 
-void InstallerDownload::tmrTimeLeft_Timer()
+void InstallerDownload::secondElapsed()
 {
     m_services.trap.trapErrors(QStringLiteral("AutoUpdate_TimeLeft_Error"), [this](ErrorLine &) {
         if (m_phase == Phase::Received) {
@@ -272,16 +256,7 @@ void InstallerDownload::tmrTimeLeft_Timer()
                      QStringLiteral("The update server stopped answering."));
             return;
         }
-        if (m_TotalBytes <= 0 || m_ReceivedBytes <= 0 || m_RateK <= 0)
-            return;
-        ++m_ElapsedSeconds;
-        show(m_shownElapsed, DownloadTexts::ConvertTime(m_ElapsedSeconds),
-             &DownloadWindowView::setElapsedText);
-        show(m_shownRemaining,
-             DownloadTexts::ConvertTime(
-                 DownloadTexts::remainingSeconds(m_TotalBytes, m_ReceivedBytes, m_RateK)),
-             &DownloadWindowView::setRemainingText);
-        show(m_shownSpeed, DownloadTexts::speedText(m_RateK), &DownloadWindowView::setSpeedText);
+        m_progress.showTimes(m_receivedBytes, m_totalBytes, m_rateK);
     });
 }
 
@@ -289,8 +264,8 @@ void InstallerDownload::tmrTimeLeft_Timer()
 // match let it run.
 void InstallerDownload::complete()
 {
-    const qint64 size = m_TotalBytes;
-    show(m_shownSpeed, QStringLiteral("0"), &DownloadWindowView::setSpeedText);
+    const qint64 size = m_totalBytes;
+    m_progress.showStopped();
     CloseSocket();
     const QString digest = QString::fromLatin1(m_hash.hexResult());
     const bool written = m_services.target.finish(size);
@@ -313,7 +288,7 @@ void InstallerDownload::complete()
     m_services.messages.show(
         QStringLiteral("Download complete. Orvane will now close so your Upgrade may continue."),
         QStringLiteral("Download Complete"));
-    if (!m_services.target.makeExecutable() || !m_services.launcher.startProgram(m_TargetFile, {}))
+    if (!m_services.target.makeExecutable() || !m_services.launcher.startProgram(m_targetFile, {}))
         throw RuntimeError(ErrorNumbers::FileNotFound, QStringLiteral("The update could not be started"));
     finishUpgrade();
 }
@@ -342,14 +317,14 @@ void InstallerDownload::stop(const QString &status, const QString &message, cons
         m_services.messages.show(message, title);
 }
 
-void InstallerDownload::CancelButton_Click()
+void InstallerDownload::cancel()
 {
     m_flags.DownloadCancelled = true;
     m_flags.UpdateInProgress = false;
     m_view.closeWindow();
 }
 
-void InstallerDownload::Form_Unload()
+void InstallerDownload::windowClosing()
 {
     CloseSocket();
     if (m_phase != Phase::Completed)
@@ -369,25 +344,8 @@ void InstallerDownload::Reset()
         CloseSocket();
         m_head = ResponseHeadReader();
         m_hash.reset();
-        m_ReceivedBytes = 0;
-        m_TotalBytes = 0;
-        showPercent(0);
+        m_receivedBytes = 0;
+        m_totalBytes = 0;
+        m_progress.UpdateProgress(0);
     });
-}
-
-void InstallerDownload::show(QString &shown, const QString &text,
-                             void (DownloadWindowView::*setter)(const QString &))
-{
-    if (shown == text)
-        return;
-    shown = text;
-    (m_view.*setter)(text);
-}
-
-void InstallerDownload::showPercent(int percent)
-{
-    if (percent == m_shownPercent)
-        return;
-    m_shownPercent = percent;
-    m_view.setPercent(percent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TcpConnection.h"
+#include "update/DownloadProgress.h"
 #include "update/InstallerRequest.h"
 #include "update/ResponseHead.h"
 #include "update/Sha256.h"
@@ -22,10 +23,10 @@ struct Preferences;
 struct SharedFlags;
 
 // The download window's logic: fetches the installer named in the publisher's signed offer in
-// "V.DMF" over its own HTTP/1.0 connection (TLS for an "https://" address), shows the progress,
-// checks the installer against the signed digest, and starts it only when it matches. Every
-// failure leaves its reason in the window's status box and nothing on disk. The window forwards
-// its timers and its Cancel button here.
+// "V.DMF" over its own HTTP/1.0 connection (TLS for an "https://" address), hands its counts to
+// DownloadProgress for showing, checks the installer against the signed digest, and starts it
+// only when it matches. Every failure leaves its reason in the window's status box and nothing on
+// disk. The window forwards its opening and closing, its timers and its Cancel button here.
 class InstallerDownload
 {
 public:
@@ -48,13 +49,18 @@ public:
     InstallerDownload(SharedFlags &flags, Preferences &preferences, const LocalPaths &paths,
                       Services services, DownloadWindowView &view);
 
-    void Form_Load();
-    void tmrBeginDownload_Timer();
-    void tmrUpdateProgress_Timer();
-    void tmrTimeLeft_Timer();
-    void CancelButton_Click();
+    void windowLoaded();
+    // `tmrBeginDownload`: reads the offer and connects.
+    void beginDownload();
+    // `tmrUpdateProgress`, every millisecond: the sizes and the bar.
+    void showProgress();
+    // `tmrTimeLeft`: completes a download that has arrived whole, gives up on a silent server,
+    // and otherwise shows the times and the rate.
+    void secondElapsed();
+    // `CancelButton` and Escape.
+    void cancel();
     // The window is closing by any means.
-    void Form_Unload();
+    void windowClosing();
 
 private:
     enum class Phase {
@@ -80,14 +86,11 @@ private:
     void stop(const QString &status, const QString &message, const QString &title);
     void CloseSocket();
     void Reset();
-    void show(QString &shown, const QString &text,
-              void (DownloadWindowView::*setter)(const QString &));
-    void showPercent(int percent);
 
     SharedFlags &m_flags;
     Preferences &m_preferences;
     QString m_offerFile;
-    QString m_TargetFile;
+    QString m_targetFile;
     Services m_services;
     DownloadWindowView &m_view;
 
@@ -96,16 +99,10 @@ private:
     std::optional<InstallerAddress> m_address;
     ResponseHeadReader m_head;
     Sha256 m_hash;
-    QElapsedTimer m_RequestTime;
-    qint64 m_ReceivedBytes = 0;
-    qint64 m_TotalBytes = 0;
-    double m_RateK = 0;
-    qint64 m_ElapsedSeconds = 0;
+    QElapsedTimer m_requestTime;
+    qint64 m_receivedBytes = 0;
+    qint64 m_totalBytes = 0;
+    double m_rateK = 0;
     int m_silentSeconds = 0;
-
-    // The counts the progress tick last showed.
-    qint64 m_tickedReceived = -1;
-    qint64 m_tickedTotal = -1;
-    int m_shownPercent = -1;
-    QString m_shownReceived, m_shownSize, m_shownSpeed, m_shownRemaining, m_shownElapsed;
+    DownloadProgress m_progress;
 };

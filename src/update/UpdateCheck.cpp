@@ -37,7 +37,7 @@ UpdateCheck::UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAd
 {
 }
 
-void UpdateCheck::NewVersionTimer_Timer()
+void UpdateCheck::runCheck()
 {
     m_view.setNewVersionTimerEnabled(false);
     if (m_checking)
@@ -187,7 +187,7 @@ void UpdateCheck::leaveToPackageManager(const QString &version, bool announce)
         throw RuntimeError(ErrorNumbers::PathFileAccessError);
 }
 
-void UpdateCheck::CheckFreeUpgrade_Click()
+void UpdateCheck::checkFreeUpgrade()
 {
     if (m_checking) {
         m_services.messages.show(QStringLiteral("Orvane is already checking the Maravel Network "
@@ -201,7 +201,7 @@ void UpdateCheck::CheckFreeUpgrade_Click()
                                             "located."),
                              QStringLiteral("Search: Orvane Updates"));
     m_askedFromMenu = true;
-    NewVersionTimer_Timer();
+    runCheck();
     m_askedFromMenu = false;
 }
 

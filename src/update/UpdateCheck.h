@@ -47,11 +47,11 @@ public:
                 UpdateWindowOpener &windows);
 
     // The automatic check once per start, and what both menu commands run.
-    void NewVersionTimer_Timer();
+    void runCheck();
     void CheckNewerVersion();
     void BeginDownloadProcess();
     // Tools > "Check Free Software Upgrades".
-    void CheckFreeUpgrade_Click();
+    void checkFreeUpgrade();
 
 private:
     void waitForCatalogue();

@@ -166,13 +166,13 @@ protected:
         services.trustedKeys = { publisher.publicKey() };
         download = std::make_unique<InstallerDownload>(state.flags, state.preferences, paths,
                                                        services, window);
-        download->Form_Load();
-        download->tmrBeginDownload_Timer();
+        download->windowLoaded();
+        download->beginDownload();
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window.status.isEmpty(); }, 5000));
         for (int i = 0; i < silentTicks; ++i)
-            download->tmrTimeLeft_Timer();
-        download->tmrUpdateProgress_Timer();
-        download->tmrTimeLeft_Timer();
+            download->secondElapsed();
+        download->showProgress();
+        download->secondElapsed();
     }
 
     bool installerOnDisk() const
@@ -265,10 +265,10 @@ TEST_F(InstallerDownloadTest, theProgressTickShowsTheCountsAsTheyStand)
                                            fake.launcher, fake.settings, trap };
     services.trustedKeys = { publisher.publicKey() };
     InstallerDownload download(state.flags, state.preferences, paths, services, window);
-    download.Form_Load();
-    download.tmrBeginDownload_Timer();
+    download.windowLoaded();
+    download.beginDownload();
     hand.handlers.connected();
-    download.tmrUpdateProgress_Timer();
+    download.showProgress();
     EXPECT_TRUE(window.received.isEmpty());
 
     const struct
@@ -287,12 +287,12 @@ TEST_F(InstallerDownloadTest, theProgressTickShowsTheCountsAsTheyStand)
         const QByteArray piece = body.mid(sent, step.upTo - sent);
         hand.handlers.received(sent == 0 ? okHead(body.size()) + piece : piece);
         sent = step.upTo;
-        download.tmrUpdateProgress_Timer();
+        download.showProgress();
         EXPECT_EQ(window.received, QString::fromLatin1(step.received));
         EXPECT_EQ(window.size, QStringLiteral("97.67 KB"));
         EXPECT_EQ(window.percents.last(), step.percent);
         const int calls = window.progressCalls;
-        download.tmrUpdateProgress_Timer();
+        download.showProgress();
         EXPECT_EQ(window.progressCalls, calls);
     }
 }
@@ -414,15 +414,15 @@ TEST_F(InstallerDownloadTest, aSilentServerIsGivenUpAfterThirtySeconds)
                                                trap };
         services.trustedKeys = { publisher.publicKey() };
         InstallerDownload quiet(state.flags, state.preferences, paths, services, window);
-        quiet.Form_Load();
-        quiet.tmrBeginDownload_Timer();
+        quiet.windowLoaded();
+        quiet.beginDownload();
         ASSERT_TRUE(
             QTest::qWaitFor([&server] { return server.request.contains("\r\n\r\n"); }, 5000));
         QTest::qWait(50);
         for (int i = 0; i < InstallerDownload::silenceLimitSeconds - 1; ++i)
-            quiet.tmrTimeLeft_Timer();
+            quiet.secondElapsed();
         EXPECT_TRUE(window.status.isEmpty());
-        quiet.tmrTimeLeft_Timer();
+        quiet.secondElapsed();
         EXPECT_EQ(window.status, QStringLiteral("Failed: no answer for 30 s"));
         EXPECT_TRUE(fake.messages.shown.last().text.contains(QStringLiteral("stopped answering")));
         EXPECT_FALSE(installerOnDisk());

@@ -99,7 +99,7 @@ TEST(UpdateCheck, ANewerVersionIsOfferedAndYesDownloadsItAndCloses)
 {
     Updates f("1.10.1002");
     f.fake.messages.answers = { MessageBox::Yes };
-    f.check.NewVersionTimer_Timer();
+    f.check.runCheck();
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
@@ -115,7 +115,7 @@ TEST(UpdateCheck, NoIsRememberedAndTheNextStartAsksAgainWithoutProbing)
 {
     Updates f("2.0.0");
     f.fake.messages.answers = { MessageBox::No };
-    f.check.NewVersionTimer_Timer();
+    f.check.runCheck();
     EXPECT_EQ(f.windows.downloads, 0);
     EXPECT_EQ(f.stored("NewVersionUpgrade"), QStringLiteral("True"));
 
@@ -123,7 +123,7 @@ TEST(UpdateCheck, NoIsRememberedAndTheNextStartAsksAgainWithoutProbing)
     next.fake.settings.values = f.fake.settings.values;
     next.fake.files.files = f.fake.files.files;
     next.fake.messages.answers = { MessageBox::No };
-    next.check.NewVersionTimer_Timer();
+    next.check.runCheck();
     EXPECT_EQ(next.fake.messages.shown.size(), 1);
     EXPECT_EQ(next.requests.exchanges.size(), 1u);
     EXPECT_TRUE(next.downloader.calls.isEmpty());
@@ -133,7 +133,7 @@ TEST(UpdateCheck, TheSameOrAnOlderVersionAsksNothing)
 {
     for (const char *offered : { "1.10.1001", "1.9.9999" }) {
         Updates f(offered);
-        f.check.NewVersionTimer_Timer();
+        f.check.runCheck();
         EXPECT_TRUE(f.fake.messages.shown.isEmpty()) << offered;
         EXPECT_EQ(f.windows.downloads, 0);
     }
@@ -170,7 +170,7 @@ TEST(UpdateCheck, AnUnverifiedOfferIsNotMade)
         SCOPED_TRACE(c.name);
         Updates f("1.10.1002", Signed::ByAnother);
         c.serve(f);
-        f.check.NewVersionTimer_Timer();
+        f.check.runCheck();
         EXPECT_TRUE(f.fake.messages.shown.isEmpty());
         EXPECT_EQ(f.windows.downloads, 0);
         EXPECT_EQ(f.stored("NewVersionUpgrade"), QStringLiteral("<absent>"));
@@ -179,7 +179,7 @@ TEST(UpdateCheck, AnUnverifiedOfferIsNotMade)
 
         Updates menu("1.10.1002", Signed::ByAnother);
         c.serve(menu);
-        menu.check.CheckFreeUpgrade_Click();
+        menu.check.checkFreeUpgrade();
         ASSERT_EQ(menu.fake.messages.shown.size(), 2);
         EXPECT_TRUE(
             menu.fake.messages.shown[1].text.contains(QStringLiteral("could not be verified")));
@@ -192,7 +192,7 @@ TEST(UpdateCheck, AnUnverifiedOfferIsNotMade)
 TEST(UpdateCheck, AnUnsignedFileOfNoNewerVersionIsPassedOverQuietly)
 {
     Updates f("1.10.1001", Signed::Not);
-    f.check.NewVersionTimer_Timer();
+    f.check.runCheck();
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
     EXPECT_EQ(f.statusView.text, QStringLiteral("Orvane Ready..."));
     EXPECT_EQ(f.errorWindow.opened, 0);
@@ -206,7 +206,7 @@ TEST(UpdateCheck, AFailedTransferOfTheVersionFileIsTriedAgainAtTheNextCheck)
     f.downloader.served.remove(service + QStringLiteral("/monitor/version.txt"));
     f.downloader.failures.insert(service + QStringLiteral("/monitor/version.txt"),
                                  UrlDownloader::Outcome::Incomplete);
-    f.check.NewVersionTimer_Timer();
+    f.check.runCheck();
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
     EXPECT_FALSE(f.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
                      .startsWith(stamp.toLatin1()));
@@ -214,7 +214,7 @@ TEST(UpdateCheck, AFailedTransferOfTheVersionFileIsTriedAgainAtTheNextCheck)
     Updates next("1.10.1002");
     next.fake.files.files = f.fake.files.files;
     next.fake.messages.answers = { MessageBox::No };
-    next.check.NewVersionTimer_Timer();
+    next.check.runCheck();
     ASSERT_EQ(next.fake.messages.shown.size(), 1);
     EXPECT_EQ(next.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
     EXPECT_TRUE(next.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
@@ -227,9 +227,9 @@ TEST(UpdateCheck, TheMenuDuringACheckSaysOneIsUnderWay)
     f.fake.messages.answers = { MessageBox::No };
     f.fake.messages.onShow = [&f] {
         if (f.fake.messages.shown.size() == 1)
-            f.check.CheckFreeUpgrade_Click();
+            f.check.checkFreeUpgrade();
     };
-    f.check.NewVersionTimer_Timer();
+    f.check.runCheck();
     ASSERT_EQ(f.fake.messages.shown.size(), 2);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
     EXPECT_TRUE(f.fake.messages.shown[1].text.contains(QStringLiteral("already")));
@@ -251,7 +251,7 @@ TEST(UpdateCheck, APackagedInstallAnnouncesANewerVersionAndStartsNothing)
             f.fake.files.files.insert(folder + QStringLiteral("/V.DMF"),
                                       f.downloader.served.value(versionFile));
         }
-        f.check.NewVersionTimer_Timer();
+        f.check.runCheck();
 
         ASSERT_EQ(f.fake.messages.shown.size(), 1);
         const FakeMessageBox::Shown &shown = f.fake.messages.shown[0];
@@ -279,7 +279,7 @@ TEST(UpdateCheck, APackagedInstallAnnouncesAVersionOnceAutomaticallyAndAlwaysFro
     const QString later = QStringLiteral("Mon, 14 Dec 2026 09:00:00 GMT");
     Updates first("1.10.1002");
     first.fake.installation.packaged = true;
-    first.check.NewVersionTimer_Timer();
+    first.check.runCheck();
     ASSERT_EQ(first.fake.messages.shown.size(), 1);
 
     const struct
@@ -301,9 +301,9 @@ TEST(UpdateCheck, APackagedInstallAnnouncesAVersionOnceAutomaticallyAndAlwaysFro
         Updates next(start.offered, Signed::ByPublisher, start.lastModified);
         next.carryOver(first);
         if (start.fromMenu)
-            next.check.CheckFreeUpgrade_Click();
+            next.check.checkFreeUpgrade();
         else
-            next.check.NewVersionTimer_Timer();
+            next.check.runCheck();
         QStringList told;
         for (const FakeMessageBox::Shown &shown : next.fake.messages.shown) {
             if (shown.text.contains(QStringLiteral("package manager")))

@@ -146,16 +146,15 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
         InstallerDownload::Services { files, *m_target, *m_connection, messages, launcher, settings,
                                       trap },
         static_cast<DownloadWindowView &>(*this));
-    connect(cancel, &QPushButton::clicked, this, [this] { m_logic->CancelButton_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { m_logic->cancel(); });
     connect(m_tmrBeginDownload, &QTimer::timeout, this, [this] {
         activateWindow();
-        m_logic->tmrBeginDownload_Timer();
+        m_logic->beginDownload();
     });
-    connect(m_tmrUpdateProgress, &QTimer::timeout, this,
-            [this] { m_logic->tmrUpdateProgress_Timer(); });
-    connect(m_tmrTimeLeft, &QTimer::timeout, this, [this] { m_logic->tmrTimeLeft_Timer(); });
+    connect(m_tmrUpdateProgress, &QTimer::timeout, this, [this] { m_logic->showProgress(); });
+    connect(m_tmrTimeLeft, &QTimer::timeout, this, [this] { m_logic->secondElapsed(); });
 
-    m_logic->Form_Load();
+    m_logic->windowLoaded();
     for (QTimer *timer : { m_tmrBeginDownload, m_tmrUpdateProgress, m_tmrTimeLeft })
         timer->start();
 }
@@ -163,7 +162,7 @@ NewVersionProgressBar::NewVersionProgressBar(SharedFlags &flags, Preferences &pr
 NewVersionProgressBar::~NewVersionProgressBar()
 {
     if (!m_unloaded)
-        m_logic->Form_Unload();
+        m_logic->windowClosing();
 }
 
 void NewVersionProgressBar::done(int result)
@@ -172,7 +171,7 @@ void NewVersionProgressBar::done(int result)
         m_unloaded = true;
         for (QTimer *timer : { m_tmrBeginDownload, m_tmrUpdateProgress, m_tmrTimeLeft })
             timer->stop();
-        m_logic->Form_Unload();
+        m_logic->windowClosing();
     }
     QDialog::done(result);
 }
@@ -180,7 +179,7 @@ void NewVersionProgressBar::done(int result)
 // Escape is the Cancel button.
 void NewVersionProgressBar::reject()
 {
-    m_logic->CancelButton_Click();
+    m_logic->cancel();
 }
 
 void NewVersionProgressBar::showStatusText(const QString &text)
