@@ -22,7 +22,7 @@ bool isOwnPage(const QUrl &address)
 } // namespace
 
 ReadingPaneBrowser::ReadingPaneBrowser(const QString &name, MakeEngine makeEngine,
-                                       WebEngineBrowser::PrinterChoice choosePrinter,
+                                       WebPagePrinting::PrinterChoice choosePrinter,
                                        QWidget *parent)
     : QStackedWidget(parent)
     , m_makeEngine(std::move(makeEngine))
@@ -139,7 +139,7 @@ void ReadingPaneBrowser::print()
         return;
     m_localView->print(&printer);
     if (printer.printerState() == QPrinter::Error)
-        WebEngineBrowser::tellPrintFailed(this);
+        WebPagePrinting::tellPrintFailed(this);
 }
 
 QString ReadingPaneBrowser::markup() const

@@ -1,16 +1,10 @@
 #include "platform/qt/WebEngineBrowser.h"
 
 #include "platform/ServiceContact.h"
-#include "platform/UrlDownloader.h"
 #include "platform/qt/BrowserAddress.h"
 #include "platform/qt/BrowserErrorPage.h"
-#include "platform/qt/PdfPrinting.h"
 
-#include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -24,9 +18,9 @@ constexpr int loadAborted = -3;
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
-                                   PrinterChoice choosePrinter)
+                                   WebPagePrinting::PrinterChoice choosePrinter)
     : QWebEngineView(parent)
-    , m_choosePrinter(std::move(choosePrinter))
+    , m_printing(*this, std::move(choosePrinter))
 {
     setObjectName(name);
     QWebEngineSettings *options = settings();
@@ -40,16 +34,9 @@ WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
     connect(page(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
     connect(page(), &QWebEnginePage::lifecycleStateChanged, this,
             &WebEngineBrowser::onLifecycleStateChanged);
-    connect(this, &QWebEngineView::printFinished, this, &WebEngineBrowser::onPrintFinished);
 }
 
 WebEngineBrowser::~WebEngineBrowser() = default;
-
-bool WebEngineBrowser::askWithPrintDialog(QPrinter &printer, QWidget *owner)
-{
-    QPrintDialog dialog(&printer, owner ? owner->window() : nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 void WebEngineBrowser::Navigate(const QString &address)
 {
@@ -74,18 +61,7 @@ void WebEngineBrowser::abandonNavigation()
 
 void WebEngineBrowser::print()
 {
-    if (m_printer)
-        return;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!m_choosePrinter(*printer, this))
-        return;
-    if (m_documents && url().path().endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        if (!printShownPdf(*printer))
-            tellPrintFailed(this);
-        return;
-    }
-    m_printer = std::move(printer);
-    QWebEngineView::print(m_printer.get());
+    m_printing.print();
 }
 
 QString WebEngineBrowser::markup() const
@@ -228,26 +204,4 @@ void WebEngineBrowser::completeNavigation()
         if (self)
             self->releaseIfIdle();
     });
-}
-
-void WebEngineBrowser::onPrintFinished(bool printed)
-{
-    m_printer.reset();
-    if (!printed)
-        tellPrintFailed(this);
-}
-
-bool WebEngineBrowser::printShownPdf(QPrinter &printer)
-{
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("report.pdf"));
-    return folder.isValid() && m_documents->download(url().toString(), file)
-        && printPdfFile(file, printer);
-}
-
-void WebEngineBrowser::tellPrintFailed(QWidget *owner)
-{
-    QMessageBox::warning(owner->window(), QStringLiteral("Orvane"),
-                         QStringLiteral("The report could not be printed. Please check that the "
-                                        "printer is ready and try again."));
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/Browser.h"
+#include "platform/qt/WebPagePrinting.h"
 
-#include <QWebEnginePage>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
-#include <functional>
-#include <memory>
 
-class QPrinter;
 class ServiceContact;
 class UrlDownloader;
 class QWebEngineLoadingInfo;
@@ -24,18 +22,11 @@ class WebEngineBrowser : public QWebEngineView, public Browser
     Q_OBJECT
 
 public:
-    // Sets up the printer the user picks, owned by `owner`'s window; false when the user cancels.
-    using PrinterChoice = std::function<bool(QPrinter &printer, QWidget *owner)>;
-
     // `name` is the control's name, e.g. "MainBrowser".
     explicit WebEngineBrowser(const QString &name, QWidget *parent = nullptr,
-                              PrinterChoice choosePrinter = askWithPrintDialog);
+                              WebPagePrinting::PrinterChoice choosePrinter
+                              = WebPagePrinting::askWithPrintDialog);
     ~WebEngineBrowser() override;
-
-    // The system's print dialog.
-    static bool askWithPrintDialog(QPrinter &printer, QWidget *owner);
-    // Tells the user, over `owner`'s window, that a print failed.
-    static void tellPrintFailed(QWidget *owner);
 
     void Navigate(const QString &address) override;
     void print() override;
@@ -50,7 +41,10 @@ public:
 
     // Where a shown PDF is fetched from to print its own pages rather than the viewer's; without
     // it a PDF prints as the engine shows it.
-    void setDocumentDownloader(UrlDownloader *documents) { m_documents = documents; }
+    void setDocumentDownloader(UrlDownloader *documents)
+    {
+        m_printing.setDocumentDownloader(documents);
+    }
     // Told, for each page of a web server that finishes loading, whether the server answered
     // (any HTTP answer, an error page included) or could not be reached at all.
     void setServiceContact(ServiceContact *contact) { m_contact = contact; }
@@ -65,16 +59,10 @@ private:
     void onLifecycleStateChanged(QWebEnginePage::LifecycleState state);
     void releaseIfIdle();
     void completeNavigation();
-    void onPrintFinished(bool printed);
 
-    bool printShownPdf(QPrinter &printer);
-
-    PrinterChoice m_choosePrinter;
-    UrlDownloader *m_documents = nullptr;
+    WebPagePrinting m_printing;
     ServiceContact *m_contact = nullptr;
     NavigateCompleteHandler m_onNavigateComplete;
-    // Alive from the start of a print until the engine has finished with it.
-    std::unique_ptr<QPrinter> m_printer;
     QString m_markup;
     int m_loadsRunning = 0;
     // From a Navigate until its navigation has completed (or was given up).
