@@ -84,8 +84,7 @@ void ReadingPaneBrowser::showLocalPage(const QUrl &address)
     setCurrentWidget(m_localView);
     if (m_engine) {
         // What it loads or is about to load is of no use now.
-        m_engine->abandonNavigation();
-        m_engine->releasePage();
+        m_engine->setAside();
     }
     completeSoon(markup);
 }
