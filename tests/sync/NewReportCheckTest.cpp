@@ -6,6 +6,7 @@
 #include "FakeUrlDownloader.h"
 #include "shell/NextCheckTime.h"
 #include "sync/NewReportAlert.h"
+#include "sync/PopupAndSoundNotice.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,9 @@ struct CheckFixture : TreesFixture
                            trees,
                            fake.clock,
                            fake.messages,
-                           alert,
-                           sound,
+                           std::make_unique<PopupAndSoundNotice>(
+                               state.preferences, alert, sound,
+                               LocalPaths(state.applicationFolder).notificationSound()),
                            status,
                            trap };
 };
