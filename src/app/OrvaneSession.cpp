@@ -10,6 +10,7 @@
 #include "shell/ErrorTrap.h"
 #include "shell/MainFormLoad.h"
 #include "shell/MainFormUnload.h"
+#include "sync/PopupAndSoundNotice.h"
 #include "update/OldVersionCheck.h"
 
 OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLine &status,
@@ -36,8 +37,10 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_oldVersion(QStringLiteral(ORVANE_OLD_INSTALL_FOLDER), platform.files, platform.messages,
                    platform.launcher, platform.pump, status, trap)
     , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_probe,
-                   platform.downloader, m_trees, platform.clock, platform.messages, newReportAlert,
-                   sound, status, trap)
+                   platform.downloader, m_trees, platform.clock, platform.messages,
+                   std::make_unique<PopupAndSoundNotice>(state.preferences, newReportAlert, sound,
+                                                         m_local.notificationSound()),
+                   status, trap)
     , m_browser(window.readingPane)
     , m_tokenRegistration(state.SystemFolder, m_folders, platform.files, platform.launcher,
                           platform.pump, status, m_local, ProgramFiles(state.programFolder))

@@ -22,6 +22,8 @@ class PreferenceDialogOpener;
 class AccountStore;
 class Browser;
 class ErrorTrap;
+class NewReportAlert;
+class SoundPlayer;
 class StatusLine;
 class UpdateWindowOpener;
 

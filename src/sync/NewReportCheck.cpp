@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
-#include "platform/SoundPlayer.h"
 #include "platform/UrlDownloader.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
@@ -14,7 +13,6 @@
 #include "shell/RuntimeError.h"
 #include "shell/SharedFlags.h"
 #include "shell/StatusLine.h"
-#include "sync/NewReportAlert.h"
 #include "sync/ServerTimeStamp.h"
 #include "sync/TimeStampFile.h"
 
@@ -55,7 +53,7 @@ NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
                                ServiceAddresses service, LocalPaths local, LocalFiles &files,
                                TimeStampProbe &probe, UrlDownloader &downloader,
                                CatalogueTrees &trees, const Clock &clock, MessageBox &messages,
-                               NewReportAlert &alert, SoundPlayer &sound, StatusLine &status,
+                               std::unique_ptr<NewReportNotice> notice, StatusLine &status,
                                ErrorTrap &trap)
     : m_flags(flags)
     , m_preferences(preferences)
@@ -67,8 +65,7 @@ NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
     , m_trees(trees)
     , m_clock(clock)
     , m_messages(messages)
-    , m_alert(alert)
-    , m_sound(sound)
+    , m_notice(std::move(notice))
     , m_status(status)
     , m_trap(trap)
 {
@@ -131,7 +128,7 @@ void NewReportCheck::CheckTimeStamp()
             m_trees.ReadInArchiveMenu();
             if (m_flags.ProgramEnding)
                 return;
-            alert();
+            m_notice->tellNewReports();
             writeStamp(file, fresh);
         });
 }
@@ -166,7 +163,7 @@ void NewReportCheck::RefreshCatalogue(int which)
             return;
         // The stamp stays as it was: it stands for both catalogues, and this brought one. The
         // next periodic check brings both once the service's stamp differs.
-        alert();
+        m_notice->tellNewReports();
     });
 }
 
@@ -253,14 +250,6 @@ void NewReportCheck::report(const Fetched &fetched, const QString &tag)
     const RuntimeError error
         = downloadError(fetched.result.outcome, fetched.address, fetched.localFile);
     m_trap.report(error.description(), error.number(), 0, tag);
-}
-
-void NewReportCheck::alert()
-{
-    if (m_preferences.DisplayNewReportPopUp)
-        m_alert.showMSNPopup();
-    if (m_preferences.PlayNewReportSound)
-        m_sound.PlaySoundFile(m_local.notificationSound());
 }
 
 // A file that will not take its line fails the check after a few tries, rather than holding

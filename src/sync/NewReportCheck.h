@@ -2,6 +2,9 @@
 
 #include "catalogue/ServiceAddresses.h"
 #include "platform/UrlDownloader.h"
+#include "sync/NewReportNotice.h"
+
+#include <memory>
 
 struct Preferences;
 struct SharedFlags;
@@ -10,24 +13,22 @@ class Clock;
 class ErrorTrap;
 class LocalFiles;
 class MessageBox;
-class NewReportAlert;
-class SoundPlayer;
 class StatusLine;
 class TimeStampProbe;
 class TimeStampFile;
 
 // Watching the service for new reports: the periodic check of the recent catalogue's stamp, and
 // the refresh the user asks for from the Tools menu. A change brings both catalogue files down
-// again, rebuilds both trees, alerts with the popup and the sound as the preferences allow, and
-// records the new stamp in "Time.dmf". What did not come down changes nothing and brings no
-// alert: the status line says why, and the refresh the user asked for tells it in a message too.
+// again, rebuilds both trees, tells the user of the new reports, and records the new stamp in
+// "Time.dmf". What did not come down changes nothing and tells of nothing: the status line says
+// why, and the refresh the user asked for tells it in a message too.
 class NewReportCheck
 {
 public:
     NewReportCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses service,
                    LocalPaths local, LocalFiles &files, TimeStampProbe &probe,
                    UrlDownloader &downloader, CatalogueTrees &trees, const Clock &clock,
-                   MessageBox &messages, NewReportAlert &alert, SoundPlayer &sound,
+                   MessageBox &messages, std::unique_ptr<NewReportNotice> notice,
                    StatusLine &status, ErrorTrap &trap);
 
     // The tick of the window's 30-second timer: a check once `NextCheckTime` is reached.
@@ -54,7 +55,6 @@ private:
     void checkFailed(const Fetched &fetched, const QString &stamp);
     void refreshFailed(const Fetched &fetched, const QString &title);
     void report(const Fetched &fetched, const QString &tag);
-    void alert();
     void writeStamp(TimeStampFile &file, const QString &stamp);
 
     SharedFlags &m_flags;
@@ -67,8 +67,7 @@ private:
     CatalogueTrees &m_trees;
     const Clock &m_clock;
     MessageBox &m_messages;
-    NewReportAlert &m_alert;
-    SoundPlayer &m_sound;
+    const std::unique_ptr<NewReportNotice> m_notice;
     StatusLine &m_status;
     ErrorTrap &m_trap;
     // A check is under way, perhaps waiting in its probe.

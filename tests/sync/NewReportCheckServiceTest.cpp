@@ -2,6 +2,7 @@
 #include "SyncAgainstService.h"
 #include "sync/NewReportAlert.h"
 #include "sync/NewReportCheck.h"
+#include "sync/PopupAndSoundNotice.h"
 
 namespace {
 
@@ -22,11 +23,14 @@ protected:
         SyncAgainstService::SetUp();
         shell.state.preferences.DisplayNewReportPopUp = true;
         shell.state.preferences.PlayNewReportSound = true;
-        check = std::make_unique<NewReportCheck>(shell.state.flags, shell.state.preferences,
-                                                 ServiceAddresses(shell.state.serviceBaseUrl),
-                                                 LocalPaths(m_appFolder.path()), files, probe,
-                                                 downloader, trees, clock, shell.fake.messages,
-                                                 alert, sound, shell.status, shell.trap);
+        const LocalPaths paths(m_appFolder.path());
+        check = std::make_unique<NewReportCheck>(
+            shell.state.flags, shell.state.preferences,
+            ServiceAddresses(shell.state.serviceBaseUrl), paths, files, probe, downloader, trees,
+            clock, shell.fake.messages,
+            std::make_unique<PopupAndSoundNotice>(shell.state.preferences, alert, sound,
+                                                  paths.notificationSound()),
+            shell.status, shell.trap);
     }
 
     std::optional<QByteArray> local(const char *name) const

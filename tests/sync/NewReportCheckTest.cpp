@@ -6,6 +6,7 @@
 #include "FakeUrlDownloader.h"
 #include "shell/NextCheckTime.h"
 #include "sync/NewReportAlert.h"
+#include "sync/PopupAndSoundNotice.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,9 @@ struct CheckFixture : TreesFixture
                            trees,
                            fake.clock,
                            fake.messages,
-                           alert,
-                           sound,
+                           std::make_unique<PopupAndSoundNotice>(
+                               state.preferences, alert, sound,
+                               LocalPaths(state.applicationFolder).notificationSound()),
                            status,
                            trap };
 };
@@ -184,13 +186,28 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
     }
 }
 
-TEST(NewReportPolling, SameStampOrNoAnswerChangesNothing)
+// What the probe brings, or what happens while it waits, that leaves everything as it was.
+struct UnchangedCheck
 {
-    for (const QString &answer : { QStringLiteral("  ") + oldStamp + QStringLiteral(" "), QString(),
-                                   QStringLiteral("garbage") }) {
-        SCOPED_TRACE(answer.toStdString());
+    const char *name;
+    QString answer;
+    bool programEndsDuringTheProbe;
+};
+
+TEST(NewReportPolling, SameStampNoAnswerOrTheProgramsEndChangesNothing)
+{
+    const UnchangedCheck cases[] = {
+        { "SameStampSpacedOut", QStringLiteral("  ") + oldStamp + QStringLiteral(" "), false },
+        { "NoAnswer", QString(), false },
+        { "Garbage", QStringLiteral("garbage"), false },
+        { "ProgramEndsDuringTheProbe", newStamp, true },
+    };
+    for (const UnchangedCheck &c : cases) {
+        SCOPED_TRACE(c.name);
         CheckFixture f;
-        f.serverStamp(answer, 2);
+        f.serverStamp(c.answer, 2);
+        if (c.programEndsDuringTheProbe)
+            f.fake.pump.duringWait = [&f] { f.state.flags.ProgramEnding = true; };
         f.check.CheckTimeStamp();
         EXPECT_TRUE(f.downloader.calls.isEmpty());
         EXPECT_EQ(f.stored(), oldStamp.toLatin1() + "\r\n");

@@ -22,7 +22,7 @@ bool isOwnPage(const QUrl &address)
 } // namespace
 
 ReadingPaneBrowser::ReadingPaneBrowser(const QString &name, MakeEngine makeEngine,
-                                       WebEngineBrowser::PrinterChoice choosePrinter,
+                                       WebPagePrinting::PrinterChoice choosePrinter,
                                        QWidget *parent)
     : QStackedWidget(parent)
     , m_makeEngine(std::move(makeEngine))
@@ -84,8 +84,7 @@ void ReadingPaneBrowser::showLocalPage(const QUrl &address)
     setCurrentWidget(m_localView);
     if (m_engine) {
         // What it loads or is about to load is of no use now.
-        m_engine->abandonNavigation();
-        m_engine->releasePage();
+        m_engine->setAside();
     }
     completeSoon(markup);
 }
@@ -139,7 +138,7 @@ void ReadingPaneBrowser::print()
         return;
     m_localView->print(&printer);
     if (printer.printerState() == QPrinter::Error)
-        WebEngineBrowser::tellPrintFailed(this);
+        WebPagePrinting::tellPrintFailed(this);
 }
 
 QString ReadingPaneBrowser::markup() const

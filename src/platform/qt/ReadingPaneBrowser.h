@@ -23,8 +23,8 @@ public:
 
     // `name` is the control's name, e.g. "MainBrowser".
     ReadingPaneBrowser(const QString &name, MakeEngine makeEngine,
-                       WebEngineBrowser::PrinterChoice choosePrinter
-                       = WebEngineBrowser::askWithPrintDialog,
+                       WebPagePrinting::PrinterChoice choosePrinter
+                       = WebPagePrinting::askWithPrintDialog,
                        QWidget *parent = nullptr);
 
     void Navigate(const QString &address) override;
@@ -46,7 +46,7 @@ private:
     bool localPageShown() const;
 
     MakeEngine m_makeEngine;
-    WebEngineBrowser::PrinterChoice m_choosePrinter;
+    WebPagePrinting::PrinterChoice m_choosePrinter;
     NavigateCompleteHandler m_onNavigateComplete;
     QTextBrowser *m_localView;
     WebEngineBrowser *m_engine = nullptr;

@@ -1,32 +1,44 @@
 #include "platform/qt/WebEngineBrowser.h"
 
 #include "platform/ServiceContact.h"
-#include "platform/UrlDownloader.h"
 #include "platform/qt/BrowserAddress.h"
 #include "platform/qt/BrowserErrorPage.h"
-#include "platform/qt/PdfPrinting.h"
 
-#include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <utility>
+
+using BrowserPageRules::Action;
+using BrowserPageRules::Event;
+using BrowserPageRules::LoadEnd;
 
 namespace {
 
 // The engine's code for a load given up in favour of another one, or turned into a download.
 constexpr int loadAborted = -3;
 
+LoadEnd loadEnd(const QWebEngineLoadingInfo &info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        return LoadEnd::Loaded;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            return LoadEnd::ServiceError;
+        return info.errorCode() == loadAborted ? LoadEnd::Abandoned : LoadEnd::NotReached;
+    default:
+        return LoadEnd::Abandoned;
+    }
+}
+
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
-                                   PrinterChoice choosePrinter)
+                                   WebPagePrinting::PrinterChoice choosePrinter)
     : QWebEngineView(parent)
-    , m_choosePrinter(std::move(choosePrinter))
+    , m_printing(*this, std::move(choosePrinter))
 {
     setObjectName(name);
     QWebEngineSettings *options = settings();
@@ -36,56 +48,41 @@ WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
     options->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // Nothing shows a page's icon, so the service is not asked for one.
     options->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    connect(page(), &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
-    connect(page(), &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
-    connect(page(), &QWebEnginePage::lifecycleStateChanged, this,
-            &WebEngineBrowser::onLifecycleStateChanged);
-    connect(this, &QWebEngineView::printFinished, this, &WebEngineBrowser::onPrintFinished);
+    QWebEnginePage *shown = page();
+    connect(shown, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
+    connect(shown, &QWebEnginePage::urlChanged, this,
+            [this] { handle({ Event::Kind::UrlChanged }); });
+    connect(shown, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
+        handle({ visible ? Event::Kind::Shown : Event::Kind::Hidden });
+    });
+    // The engine makes a discarded page active again as soon as it shows, and reloads it then.
+    connect(shown, &QWebEnginePage::lifecycleStateChanged, this,
+            [this](QWebEnginePage::LifecycleState state) {
+                if (state == QWebEnginePage::LifecycleState::Active)
+                    handle({ Event::Kind::PageActive });
+            });
 }
 
-WebEngineBrowser::~WebEngineBrowser() = default;
-
-bool WebEngineBrowser::askWithPrintDialog(QPrinter &printer, QWidget *owner)
+// The page still reports its last changes while the view takes it down, after this part of the
+// browser is gone.
+WebEngineBrowser::~WebEngineBrowser()
 {
-    QPrintDialog dialog(&printer, owner ? owner->window() : nullptr);
-    return dialog.exec() == QDialog::Accepted;
+    disconnect(page(), nullptr, this, nullptr);
 }
 
 void WebEngineBrowser::Navigate(const QString &address)
 {
-    // A page let go comes back for this navigation, not as it was.
-    m_released = false;
-    m_navigating = true;
-    const QUrl target = browserUrl(address);
-    // The engine would fold a navigation into the load of a page coming back, and report the two
-    // as one: this one begins once that load has ended.
-    if (m_restoring)
-        m_waitingNavigation = target;
-    else
-        load(target);
+    handle({ Event::Kind::Navigate, browserUrl(address) });
 }
 
-void WebEngineBrowser::abandonNavigation()
+void WebEngineBrowser::setAside()
 {
-    m_waitingNavigation.clear();
-    m_navigating = false;
-    stop();
+    handle({ Event::Kind::SetAside });
 }
 
 void WebEngineBrowser::print()
 {
-    if (m_printer)
-        return;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!m_choosePrinter(*printer, this))
-        return;
-    if (m_documents && url().path().endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        if (!printShownPdf(*printer))
-            tellPrintFailed(this);
-        return;
-    }
-    m_printer = std::move(printer);
-    QWebEngineView::print(m_printer.get());
+    m_printing.print();
 }
 
 QString WebEngineBrowser::markup() const
@@ -105,15 +102,12 @@ void WebEngineBrowser::setNavigateCompleteHandler(NavigateCompleteHandler handle
 
 void WebEngineBrowser::releasePage()
 {
-    m_releaseWanted = true;
-    releaseIfIdle();
+    handle({ Event::Kind::ReleasePage });
 }
 
 void WebEngineBrowser::restorePage()
 {
-    m_releaseWanted = false;
-    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
-        page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+    handle({ Event::Kind::RestorePage });
 }
 
 // A window hidden in the tray still hands its widgets a show event when it leaves the minimised
@@ -124,130 +118,71 @@ void WebEngineBrowser::showEvent(QShowEvent *event)
         QWebEngineView::showEvent(event);
 }
 
-// A navigation under way is let finish first, so that it completes as any other.
-void WebEngineBrowser::releaseIfIdle()
-{
-    QWebEnginePage *shown = page();
-    if (!m_releaseWanted || m_navigating || m_loadsRunning > 0 || shown->isVisible()
-        || shown->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
-        return;
-    m_releaseWanted = false;
-    shown->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
-    m_released = shown->lifecycleState() == QWebEnginePage::LifecycleState::Discarded;
-}
-
-// The engine makes a discarded page active again as soon as it shows, and reloads it then.
-void WebEngineBrowser::onLifecycleStateChanged(QWebEnginePage::LifecycleState state)
-{
-    if (state == QWebEnginePage::LifecycleState::Active && std::exchange(m_released, false))
-        m_restoring = true;
-}
-
 void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-        ++m_loadsRunning;
-        return;
-    }
-    m_loadsRunning = qMax(0, m_loadsRunning - 1);
-    // The program's error page loads under the address that failed; it says nothing new.
-    if (!std::exchange(m_errorPageLoading, false))
-        tellContact(info);
-    const bool restored = std::exchange(m_restoring, false);
-    if (restored && !m_waitingNavigation.isEmpty()) {
-        load(std::exchange(m_waitingNavigation, QUrl()));
-        return;
-    }
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        if (!restored)
-            completeNavigation();
-        break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-            if (info.errorCode() != loadAborted) {
-                m_errorPageLoading = true;
-                setHtml(browserErrorPage(info.url(), info.errorString()), info.url());
-            } else if (m_loadsRunning == 0) {
-                m_navigating = false;
-                releaseIfIdle();
-            }
-        } else if (!restored) {
-            completeNavigation();
-        }
-        break;
-    default:
-        break;
-    }
-    // The window may have gone back to the tray while the page came back.
-    if (restored)
-        releaseIfIdle();
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        handle({ Event::Kind::LoadStarted });
+    else
+        handle({ Event::Kind::LoadEnded, info.url(), loadEnd(info), info.errorString() });
 }
 
-void WebEngineBrowser::tellContact(const QWebEngineLoadingInfo &info)
+void WebEngineBrowser::handle(const Event &event)
 {
-    const QString scheme = info.url().scheme();
-    if (!m_contact || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    m_events.append(event);
+    if (m_events.size() > 1)
         return;
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        m_contact->serviceReached(true);
+    while (!m_events.isEmpty()) {
+        const BrowserPageRules::Step step = BrowserPageRules::next(m_state, m_events.first());
+        m_state = step.state;
+        for (const Action &action : step.actions)
+            carryOut(action);
+        m_events.removeFirst();
+    }
+}
+
+void WebEngineBrowser::carryOut(const Action &action)
+{
+    switch (action.kind) {
+    case Action::Kind::Load:
+        load(action.address);
         break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
-            m_contact->serviceReached(true);
-        else if (info.errorCode() != loadAborted)
-            m_contact->serviceReached(false);
+    case Action::Kind::Stop:
+        stop();
         break;
-    default:
+    case Action::Kind::ShowErrorPage:
+        setHtml(browserErrorPage(action.address, action.errorText), action.address);
+        break;
+    case Action::Kind::ReadMarkup:
+        readMarkup();
+        break;
+    case Action::Kind::Discard:
+        page()->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        if (page()->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
+            handle({ Event::Kind::DiscardRefused });
+        break;
+    case Action::Kind::Activate:
+        page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        break;
+    case Action::Kind::TellServiceReached:
+    case Action::Kind::TellServiceNotReached:
+        if (m_contact)
+            m_contact->serviceReached(action.kind == Action::Kind::TellServiceReached);
         break;
     }
 }
 
-// A move within the page (an anchor, a script changing the address) loads nothing, yet it is a
-// completed navigation all the same.
-void WebEngineBrowser::onUrlChanged()
-{
-    if (m_loadsRunning == 0 && !m_restoring)
-        completeNavigation();
-}
-
-void WebEngineBrowser::completeNavigation()
+void WebEngineBrowser::readMarkup()
 {
     const QPointer<WebEngineBrowser> self(this);
     page()->toHtml([self](const QString &html) {
         if (!self)
             return;
         self->m_markup = html;
-        // The handler may navigate again.
-        self->m_navigating = false;
-        // A copy, so that a handler may replace itself.
+        // A copy, so that a handler may replace itself. The handler may navigate again.
         const NavigateCompleteHandler handler = self->m_onNavigateComplete;
         if (handler)
             handler();
         if (self)
-            self->releaseIfIdle();
+            self->handle({ Event::Kind::NavigationCompleted });
     });
-}
-
-void WebEngineBrowser::onPrintFinished(bool printed)
-{
-    m_printer.reset();
-    if (!printed)
-        tellPrintFailed(this);
-}
-
-bool WebEngineBrowser::printShownPdf(QPrinter &printer)
-{
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("report.pdf"));
-    return folder.isValid() && m_documents->download(url().toString(), file)
-        && printPdfFile(file, printer);
-}
-
-void WebEngineBrowser::tellPrintFailed(QWidget *owner)
-{
-    QMessageBox::warning(owner->window(), QStringLiteral("Orvane"),
-                         QStringLiteral("The report could not be printed. Please check that the "
-                                        "printer is ready and try again."));
 }

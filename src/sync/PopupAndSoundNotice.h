@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sync/NewReportNotice.h"
+
+#include <QString>
+
+struct Preferences;
+class NewReportAlert;
+class SoundPlayer;
+
+// New reports told with the popup and the notification sound, each as the preferences allow
+// when the reports come.
+class PopupAndSoundNotice : public NewReportNotice
+{
+public:
+    PopupAndSoundNotice(const Preferences &preferences, NewReportAlert &popup, SoundPlayer &sound,
+                        QString soundFile);
+
+    void tellNewReports() override;
+
+private:
+    const Preferences &m_preferences;
+    NewReportAlert &m_popup;
+    SoundPlayer &m_sound;
+    const QString m_soundFile;
+};
