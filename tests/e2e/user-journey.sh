@@ -25,49 +25,13 @@ step_name="starting the virtual screen, the tray host and the demo service"
 step_number=0
 pids=()
 
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        [ -n "${DISPLAY:-}" ] && import -window root "$out/failed-step.png" 2>/dev/null || true
-        echo "FAILED at step $step_number: $step_name (screenshot: $out/failed-step.png," \
-            "program output: $out/orvane.log, requests: $log)" >&2
-    fi
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    exit "$status"
+failure_details="program output: $out/orvane.log, requests: $log"
+screenshot() {
+    [ -n "${DISPLAY:-}" ] || return 0
+    import -window root "$1" 2>/dev/null
 }
+source "$(dirname "$0")/journey-steps.sh"
 trap finish EXIT
-
-step() {
-    if [ "$step_number" -gt 0 ] && [ -n "${DISPLAY:-}" ]; then
-        import -window root "$out/step-$step_number.png" 2>/dev/null || true
-    fi
-    step_number=$((step_number + 1))
-    step_name=$1
-    echo "step $step_number: $step_name"
-}
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
-# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds, or fails the step.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "Not seen within ${limit}s: $what"
-        if [ -n "${orvane:-}" ] && [ -z "${ending:-}" ] && program_ended; then
-            fail "The program ended while waiting for: $what"
-        fi
-        sleep 0.2
-    done
-}
 
 window_shown() {
     xdotool search --onlyvisible --name "$1"
@@ -111,10 +75,6 @@ painted_in_window() {
     x=$((X + $2))
     y=$((Y + $3))
     painted "$x" "$y" "$4" "$5"
-}
-
-program_ended() {
-    ! kill -0 "$orvane" 2>/dev/null
 }
 
 admin_post() {

@@ -43,48 +43,9 @@ screenshot() {
     mv "$taken" "$1"
 }
 
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        screenshot "$out/failed-step.png" || true
-        echo "FAILED at step $step_number: $step_name (screenshot: $out/failed-step.png," \
-            "program output: $out/orvane.log, desktop services: $desktop_log," \
-            "requests: $log)" >&2
-    fi
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    exit "$status"
-}
+failure_details="program output: $out/orvane.log, desktop services: $desktop_log, requests: $log"
+source "$(dirname "$0")/journey-steps.sh"
 trap finish EXIT
-
-step() {
-    [ "$step_number" -gt 0 ] && { screenshot "$out/step-$step_number.png" || true; }
-    step_number=$((step_number + 1))
-    step_name=$1
-    echo "step $step_number: $step_name"
-}
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
-# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds, or fails the step.
-wait_until() {
-    local limit=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "Not seen within ${limit}s: $what"
-        if [ -n "${orvane:-}" ] && ! kill -0 "$orvane" 2>/dev/null; then
-            fail "The program ended while waiting for: $what"
-        fi
-        sleep 0.2
-    done
-}
 
 # The compositor's windows, one line per shown window: "title|x|y|x2|y2".
 windows() {
