@@ -33,7 +33,9 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                 platform.messages, platform.specialFolders, trap)
     , m_probe(platform.headerRequests, platform.pump, platform.clock)
     , m_firstLoad(state.flags, m_service, m_local, platform.files, accounts, m_folders, m_probe,
-                  platform.downloader, m_trees, trap, window.view)
+                  platform.downloader, m_trees, trap, window.readingPane,
+                  { [&view = window.view] { view.setTimerLoadFilesEnabled(false); },
+                    [&view = window.view] { view.HookWindowProc(true); } })
     , m_oldVersion(QStringLiteral(ORVANE_OLD_INSTALL_FOLDER), platform.files, platform.messages,
                    platform.launcher, platform.pump, status, trap)
     , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_probe,
@@ -50,12 +52,18 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                      m_tokens, window.readingPane, status, platform.pump, trap, m_service)
     , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
                     platform.downloader, status, trap, m_local)
-    , m_menuCommands(m_service, m_local, state.flags, window.view, platform.launcher, trap)
+    , m_menuCommands(m_service, m_local, state.flags, window.readingPane,
+                     [&view = window.view] {
+                         view.setWindowState(MainFormView::WindowState::Minimised);
+                     },
+                     platform.launcher, trap)
     , m_update(state.flags, state.preferences, m_service, m_local,
                UpdateCheck::Services { platform.settings, platform.files, platform.downloader,
                                        m_probe, platform.pump, platform.messages, status, trap,
                                        platform.installation },
-               window.view, updateWindows)
+               { [&view = window.view] { view.setNewVersionTimerEnabled(false); },
+                 [&view = window.view] { view.deleteTrayIcon(); } },
+               updateWindows)
 {
     m_browser.setNavigateCompleteHandler([this] { m_readingPane.MainBrowser_NavigateComplete2(); });
 }
@@ -92,7 +100,7 @@ bool OrvaneSession::load()
     MainFormLoad load(m_state.applicationFolder, m_state.preferences, m_state.account,
                       m_state.flags,
                       { m_platform.settings, m_platform.instance, m_platform.connection,
-                        m_platform.clock, m_accounts, m_trap },
+                        m_platform.clock, m_accounts, m_trap, m_browser },
                       m_view, std::move(steps));
     return load.run();
 }

@@ -1,9 +1,9 @@
 #include "dialogs/MenuCommands.h"
 
+#include "platform/Browser.h"
 #include "platform/ProcessLauncher.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
-#include "shell/MainFormView.h"
 #include "shell/SharedFlags.h"
 
 #include <QUrl>
@@ -34,11 +34,13 @@ const PageRow ServicePages[] = {
 } // namespace
 
 MenuCommands::MenuCommands(ServiceAddresses service, LocalPaths local, const SharedFlags &flags,
-                           MainFormView &view, ProcessLauncher &launcher, ErrorTrap &trap)
+                           Browser &readingPane, std::function<void()> minimiseWindow,
+                           ProcessLauncher &launcher, ErrorTrap &trap)
     : m_service(std::move(service))
     , m_local(std::move(local))
     , m_flags(flags)
-    , m_view(view)
+    , m_readingPane(readingPane)
+    , m_minimiseWindow(std::move(minimiseWindow))
     , m_launcher(launcher)
     , m_trap(trap)
 {
@@ -49,7 +51,7 @@ void MenuCommands::openPage(PageCommand command)
     // The help page is a local file, so it opens even when the service cannot be reached.
     if (command == PageCommand::HelpTopics) {
         m_trap.trapErrors(QStringLiteral("UsingOrvane_Click"),
-                          [this](ErrorLine &) { m_view.navigateMainBrowser(m_local.helpPage()); });
+                          [this](ErrorLine &) { m_readingPane.Navigate(m_local.helpPage()); });
         return;
     }
     for (const PageRow &row : ServicePages) {
@@ -58,9 +60,9 @@ void MenuCommands::openPage(PageCommand command)
         const QString address = (m_service.*row.page)();
         const QString tag = QString::fromLatin1(row.routineTag);
         if (tag.isEmpty())
-            m_view.navigateMainBrowser(address);
+            m_readingPane.Navigate(address);
         else
-            m_trap.trapErrors(tag, [&](ErrorLine &) { m_view.navigateMainBrowser(address); });
+            m_trap.trapErrors(tag, [&](ErrorLine &) { m_readingPane.Navigate(address); });
         return;
     }
 }
@@ -68,7 +70,7 @@ void MenuCommands::openPage(PageCommand command)
 void MenuCommands::NavigateToOrvaneRegister()
 {
     m_trap.trapErrors(QStringLiteral("OrvaneRegister_Click"), [this](ErrorLine &) {
-        m_view.navigateMainBrowser(m_service.freeAccountPage());
+        m_readingPane.Navigate(m_service.freeAccountPage());
     });
 }
 
@@ -76,7 +78,7 @@ void MenuCommands::openHomePage()
 {
     m_trap.trapErrors(QStringLiteral("MaravelWebsite_Click"), [this](ErrorLine &) {
         if (m_flags.AlwaysOnTopActive)
-            m_view.setWindowState(MainFormView::WindowState::Minimised);
+            m_minimiseWindow();
         openHome();
     });
 }

@@ -3,9 +3,11 @@
 #include "catalogue/ServiceAddresses.h"
 #include "shell/ProgramCommands.h"
 
+#include <functional>
+
 struct SharedFlags;
+class Browser;
 class ErrorTrap;
-class MainFormView;
 class ProcessLauncher;
 
 // The menu commands that open pages: the Help pages in the reading pane, and the service's home
@@ -13,8 +15,11 @@ class ProcessLauncher;
 class MenuCommands
 {
 public:
+    // The pages open in `readingPane`; `minimiseWindow` gets a window kept on top out of the
+    // outside browser's way.
     MenuCommands(ServiceAddresses service, LocalPaths local, const SharedFlags &flags,
-                 MainFormView &view, ProcessLauncher &launcher, ErrorTrap &trap);
+                 Browser &readingPane, std::function<void()> minimiseWindow,
+                 ProcessLauncher &launcher, ErrorTrap &trap);
 
     void openPage(PageCommand command);
     void NavigateToOrvaneRegister();
@@ -29,7 +34,8 @@ private:
     const ServiceAddresses m_service;
     const LocalPaths m_local;
     const SharedFlags &m_flags;
-    MainFormView &m_view;
+    Browser &m_readingPane;
+    std::function<void()> m_minimiseWindow;
     ProcessLauncher &m_launcher;
     ErrorTrap &m_trap;
 };

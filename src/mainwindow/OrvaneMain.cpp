@@ -51,10 +51,6 @@ public:
         strip.setProgressValue(0);
         strip.setProgressVisible(false);
     }
-    void navigateMainBrowser(const QString &address) override
-    {
-        m_window.m_browser.Navigate(address);
-    }
     void colourFrameCorners() override { m_window.m_canvas->colourFrameCorners(); }
     void noSysIcon(bool restore) override { m_window.noSysIcon(restore); }
     void setWindowState(WindowState state) override { m_window.applyWindowState(state); }

@@ -1,5 +1,6 @@
 #include "shell/MainFormLoad.h"
 
+#include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "platform/ConnectionState.h"
 #include "platform/InstanceLock.h"
@@ -47,7 +48,7 @@ bool MainFormLoad::run()
     return m_services.trap.trapErrors(QStringLiteral("LoadMainOrvaneForm"), [this](ErrorLine &) {
         m_view.initProgressBar();
         const LocalPaths local(m_applicationFolder);
-        m_view.navigateMainBrowser(m_services.connection.isConnected() ? local.onlinePage()
+        m_services.readingPane.Navigate(m_services.connection.isConnected() ? local.onlinePage()
                                                                        : local.offlinePage());
         m_view.colourFrameCorners();
 

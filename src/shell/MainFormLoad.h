@@ -9,6 +9,7 @@ struct Preferences;
 struct SharedFlags;
 struct UserAccount;
 class AccountStore;
+class Browser;
 class Clock;
 class ConnectionState;
 class ErrorTrap;
@@ -41,6 +42,8 @@ public:
         const Clock &clock;
         AccountStore &accounts;
         ErrorTrap &trap;
+        // Shows the start page.
+        Browser &readingPane;
     };
 
     // The load fills `preferences` and `account`, and marks the first-run dialog in `flags`.

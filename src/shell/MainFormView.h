@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // What the main window's load and unload ask of the window itself.
 class MainFormView
 {
@@ -14,7 +12,6 @@ public:
     virtual void setTimerLoadFilesEnabled(bool enabled) = 0;
     virtual void setNewVersionTimerEnabled(bool enabled) = 0;
     virtual void initProgressBar() = 0;
-    virtual void navigateMainBrowser(const QString &address) = 0;
     virtual void colourFrameCorners() = 0;
     virtual void noSysIcon(bool restore) = 0;
     virtual void setWindowState(WindowState state) = 0;

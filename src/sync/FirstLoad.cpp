@@ -1,13 +1,13 @@
 #include "sync/FirstLoad.h"
 
 #include "catalogue/CatalogueTrees.h"
+#include "platform/Browser.h"
 #include "platform/LocalFiles.h"
 #include "platform/UrlDownloader.h"
 #include "shell/AccountStore.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/FolderHelpers.h"
-#include "shell/MainFormView.h"
 #include "shell/RuntimeError.h"
 #include "shell/SharedFlags.h"
 #include "sync/ServerTimeStamp.h"
@@ -16,7 +16,8 @@
 FirstLoad::FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPaths local,
                      LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
                      TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
-                     ErrorTrap &trap, MainFormView &view)
+                     ErrorTrap &trap, Browser &readingPane,
+                     WindowSteps window)
     : m_flags(flags)
     , m_service(std::move(service))
     , m_local(std::move(local))
@@ -27,7 +28,8 @@ FirstLoad::FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPa
     , m_downloader(downloader)
     , m_trees(trees)
     , m_trap(trap)
-    , m_view(view)
+    , m_readingPane(readingPane)
+    , m_window(std::move(window))
 {
 }
 
@@ -37,11 +39,11 @@ void FirstLoad::TimerLoadFiles_Timer()
     if (m_flags.FirstRunDialogOpen)
         return;
     m_trap.trapErrors(QStringLiteral("TimerLoadFiles_Timer_Error"), [this](ErrorLine &) {
-        m_view.setTimerLoadFilesEnabled(false);
-        m_view.HookWindowProc(true);
+        m_window.stopLoadTimer();
+        m_window.setMinimumSize();
 
         if (m_flags.NewAccountRequested || m_accounts.IsFirstRun())
-            m_view.navigateMainBrowser(m_service.registrationPage());
+            m_readingPane.Navigate(m_service.registrationPage());
 
         if (!m_files.isFolder(m_local.downloadsFolder()))
             m_folders.MakeFolder(m_local.downloadsFolder() + QLatin1Char('/'));

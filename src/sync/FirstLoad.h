@@ -2,13 +2,15 @@
 
 #include "catalogue/ServiceAddresses.h"
 
+#include <functional>
+
 struct SharedFlags;
 class AccountStore;
+class Browser;
 class CatalogueTrees;
 class ErrorTrap;
 class FolderHelpers;
 class LocalFiles;
-class MainFormView;
 class TimeStampProbe;
 class UrlDownloader;
 
@@ -18,10 +20,19 @@ class UrlDownloader;
 class FirstLoad
 {
 public:
+    // What the load asks of the main window as it begins.
+    struct WindowSteps
+    {
+        std::function<void()> stopLoadTimer;
+        // Keeps the user from dragging the window smaller than its panes need.
+        std::function<void()> setMinimumSize;
+    };
+
+    // A newcomer's registration page opens in `readingPane`.
     FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPaths local,
               LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
               TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
-              ErrorTrap &trap, MainFormView &view);
+              ErrorTrap &trap, Browser &readingPane, WindowSteps window);
 
     // The tick of the window's load timer.
     void TimerLoadFiles_Timer();
@@ -37,5 +48,6 @@ private:
     UrlDownloader &m_downloader;
     CatalogueTrees &m_trees;
     ErrorTrap &m_trap;
-    MainFormView &m_view;
+    Browser &m_readingPane;
+    WindowSteps m_window;
 };

@@ -8,7 +8,6 @@
 #include "platform/UrlDownloader.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
-#include "shell/MainFormView.h"
 #include "shell/Preferences.h"
 #include "shell/RuntimeError.h"
 #include "shell/SettingsKeys.h"
@@ -25,21 +24,21 @@
 #include <utility>
 
 UpdateCheck::UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses addresses,
-                         LocalPaths paths, Services services, MainFormView &view,
+                         LocalPaths paths, Services services, WindowSteps window,
                          UpdateWindowOpener &windows)
     : m_flags(flags)
     , m_preferences(preferences)
     , m_addresses(std::move(addresses))
     , m_paths(std::move(paths))
     , m_services(services)
-    , m_view(view)
+    , m_window(std::move(window))
     , m_windows(windows)
 {
 }
 
 void UpdateCheck::runCheck()
 {
-    m_view.setNewVersionTimerEnabled(false);
+    m_window.stopCheckTimer();
     if (m_checking)
         return;
     m_checking = true;
@@ -160,7 +159,7 @@ bool UpdateCheck::askToInstall()
         return false;
     m_flags.NewVersionDetected = false;
     m_flags.TrayIconExit = true;
-    m_view.deleteTrayIcon();
+    m_window.removeTrayIcon();
     m_flags.UpgradeInstall = true;
     m_windows.closeMainWindow();
     return true;

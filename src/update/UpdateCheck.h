@@ -5,11 +5,11 @@
 
 #include <QByteArray>
 #include <QList>
+#include <functional>
 
 class ErrorTrap;
 class Installation;
 class LocalFiles;
-class MainFormView;
 class MessageBox;
 class Pump;
 class SettingsStore;
@@ -42,8 +42,16 @@ public:
         QList<QByteArray> trustedKeys = builtInUpdateKeys();
     };
 
+    // What the check asks of the main window.
+    struct WindowSteps
+    {
+        std::function<void()> stopCheckTimer;
+        // Before the program closes for the installer.
+        std::function<void()> removeTrayIcon;
+    };
+
     UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses addresses,
-                LocalPaths paths, Services services, MainFormView &view,
+                LocalPaths paths, Services services, WindowSteps window,
                 UpdateWindowOpener &windows);
 
     // The automatic check once per start, and what both menu commands run.
@@ -68,7 +76,7 @@ private:
     ServiceAddresses m_addresses;
     LocalPaths m_paths;
     Services m_services;
-    MainFormView &m_view;
+    WindowSteps m_window;
     UpdateWindowOpener &m_windows;
     // A check already under way (the probe and the question wait) is not started again.
     bool m_checking = false;

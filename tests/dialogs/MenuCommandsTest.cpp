@@ -13,7 +13,8 @@ struct MenuFixture : ShellFixture
     MenuCommands commands { ServiceAddresses(state.serviceBaseUrl),
                             LocalPaths(state.applicationFolder),
                             state.flags,
-                            view,
+                            view.readingPane,
+                            [this] { view.setWindowState(MainFormView::WindowState::Minimised); },
                             fake.launcher,
                             trap };
 };

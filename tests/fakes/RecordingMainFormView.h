@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingBrowser.h"
 #include "shell/MainFormView.h"
 
 #include <QStringList>
@@ -21,10 +22,6 @@ public:
         calls << QStringLiteral("NewVersionTimer=%1").arg(enabled);
     }
     void initProgressBar() override { calls << QStringLiteral("initProgressBar"); }
-    void navigateMainBrowser(const QString &address) override
-    {
-        calls << QStringLiteral("navigate ") + address;
-    }
     void colourFrameCorners() override { calls << QStringLiteral("colourFrameCorners"); }
     // Stands in for the first-run account choice.
     void showBeforeRegisterModal()
@@ -55,7 +52,23 @@ public:
     bool isHiddenInTray() const override { return hiddenInTray; }
     void endProgramAtOnce() override { calls << QStringLiteral("endProgramAtOnce"); }
 
+    // The reading pane, whose navigations are recorded among the window's calls.
+    struct ReadingPane : RecordingBrowser
+    {
+        explicit ReadingPane(QStringList &calls)
+            : m_calls(calls)
+        {
+        }
+        void Navigate(const QString &address) override
+        {
+            m_calls << QStringLiteral("navigate ") + address;
+            RecordingBrowser::Navigate(address);
+        }
+        QStringList &m_calls;
+    };
+
     QStringList calls;
+    ReadingPane readingPane { calls };
     bool timerLoadFiles = true;
     bool newVersionTimer = false;
     bool visible = false;

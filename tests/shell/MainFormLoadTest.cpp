@@ -30,7 +30,7 @@ struct LoadFixture : ShellFixture
         steps.askForPassword = [this] { view.calls << QStringLiteral("askForPassword"); };
         MainFormLoad load(state.applicationFolder, state.preferences, state.account, state.flags,
                           { fake.settings, fake.instance, fake.connection, fake.clock, accounts,
-                            trap },
+                            trap, view.readingPane },
                           view, std::move(steps));
         return load.run();
     }

@@ -20,7 +20,8 @@ protected:
                               files, shell.fake.messages, shell.fake.specialFolders, shell.trap);
         FirstLoad load(shell.state.flags, ServiceAddresses(shell.state.serviceBaseUrl),
                        LocalPaths(shell.state.applicationFolder), files, shell.accounts, folders,
-                       probe, downloader, trees, shell.trap, view);
+                       probe, downloader, trees, shell.trap, view.readingPane,
+                       { [] {}, [] {} });
         load.TimerLoadFiles_Timer();
         navigations = view.calls.filter(QStringLiteral("navigate "));
     }

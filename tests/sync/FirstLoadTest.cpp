@@ -68,7 +68,9 @@ struct FirstLoadFixture : TreesFixture
                      downloader,
                      trees,
                      trap,
-                     view };
+                     view.readingPane,
+                     { [this] { view.setTimerLoadFilesEnabled(false); },
+                       [this] { view.HookWindowProc(true); } } };
 };
 
 QStringList downloadedNames(const FakeUrlDownloader &downloader)

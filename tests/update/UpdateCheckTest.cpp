@@ -5,7 +5,6 @@
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
 #include "SigningKey.h"
-#include "shell/MainFormView.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/UpdateWindowOpener.h"
 
@@ -91,7 +90,8 @@ struct Updates : ShellFixture
                                                 trap,
                                                 fake.installation,
                                                 { publisher.publicKey() } },
-                        view,
+                        { [this] { view.setNewVersionTimerEnabled(false); },
+                          [this] { view.deleteTrayIcon(); } },
                         windows };
 };
 
