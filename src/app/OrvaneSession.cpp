@@ -8,8 +8,8 @@
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
 #include "shell/ErrorTrap.h"
-#include "shell/MainFormLoad.h"
-#include "shell/MainFormUnload.h"
+#include "mainform/MainFormLoad.h"
+#include "mainform/MainFormUnload.h"
 #include "sync/PopupAndSoundNotice.h"
 #include "update/OldVersionCheck.h"
 

@@ -8,7 +8,7 @@
 #include "catalogue/TokenRegistration.h"
 #include "dialogs/MenuCommands.h"
 #include "shell/FolderHelpers.h"
-#include "shell/ProgramCommands.h"
+#include "mainform/ProgramCommands.h"
 #include "sync/FirstLoad.h"
 #include "sync/NewReportCheck.h"
 #include "sync/ServerTimeStamp.h"

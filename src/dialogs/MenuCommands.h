@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/ServiceAddresses.h"
-#include "shell/ProgramCommands.h"
+#include "dialogs/PageCommand.h"
 
 #include <functional>
 

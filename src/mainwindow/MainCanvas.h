@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/FramePiece.h"
-#include "shell/MainLayout.h"
+#include "mainform/MainLayout.h"
 
 #include <QWidget>
 

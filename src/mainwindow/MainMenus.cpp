@@ -1,6 +1,6 @@
 #include "mainwindow/MainMenus.h"
 
-#include "shell/ProgramCommands.h"
+#include "mainform/ProgramCommands.h"
 
 #include <QAction>
 #include <QMenu>

@@ -11,7 +11,7 @@
 #include "platform/WindowSystem.h"
 #include "platform/WorkingSet.h"
 #include "shell/ErrorTrap.h"
-#include "shell/ProgramCommands.h"
+#include "mainform/ProgramCommands.h"
 #include "shell/StatusLine.h"
 #include "shell/Twips.h"
 #include "shell/ui/AlwaysOnTop.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/MainFormView.h"
-#include "shell/MainLayout.h"
-#include "shell/TrayRules.h"
+#include "mainform/MainFormView.h"
+#include "mainform/MainLayout.h"
+#include "mainform/TrayRules.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainLayout.h"
+#include "mainform/MainLayout.h"
 #include "shell/StatusView.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TrayRules.h"
+#include "mainform/TrayRules.h"
 
 #include <QObject>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingBrowser.h"
-#include "shell/MainFormView.h"
+#include "mainform/MainFormView.h"
 
 #include <QStringList>
 #include <functional>

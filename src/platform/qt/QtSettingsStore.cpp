@@ -12,7 +12,7 @@ QString path(const QString &section, const QString &key)
 // QSettings loads lazily; a first look tells whether the store could be read at all.
 bool loadedWithoutError(QSettings &settings)
 {
-    settings.contains(QStringLiteral("Options/DelayTime"));
+    settings.childGroups();
     return settings.status() == QSettings::NoError;
 }
 

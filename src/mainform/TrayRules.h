@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/TrayIcon.h"
-#include "shell/MainFormView.h"
+#include "mainform/MainFormView.h"
 
 // How the main window and the tray icon answer the user.
 namespace TrayRules {

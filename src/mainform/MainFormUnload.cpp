@@ -1,4 +1,4 @@
-#include "shell/MainFormUnload.h"
+#include "mainform/MainFormUnload.h"
 
 #include "platform/MessageBox.h"
 #include "shell/ErrorTrap.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainFormView.h"
+#include "mainform/MainFormView.h"
 
 struct SharedFlags;
 class ErrorTrap;

@@ -1,4 +1,4 @@
-#include "shell/MainFormLoad.h"
+#include "mainform/MainFormLoad.h"
 
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"

@@ -1,6 +1,6 @@
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
-#include "shell/MainFormUnload.h"
+#include "mainform/MainFormUnload.h"
 
 #include <gtest/gtest.h>
 

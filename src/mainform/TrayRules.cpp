@@ -1,4 +1,4 @@
-#include "shell/TrayRules.h"
+#include "mainform/TrayRules.h"
 
 namespace TrayRules {
 

@@ -1,23 +1,11 @@
 #pragma once
 
-#include "shell/MainFormUnload.h"
-#include "shell/MainFormView.h"
-#include "shell/TrayRules.h"
+#include "dialogs/PageCommand.h"
+#include "mainform/MainFormUnload.h"
+#include "mainform/MainFormView.h"
+#include "mainform/TrayRules.h"
 
 #include <QString>
-
-// The Help menu's page commands, and the status strip's click, which opens a page too.
-enum class PageCommand {
-    HelpTopics,
-    RetrieveLostPassword,
-    ContactCustomerService,
-    TechnicalSupport,
-    Feedback,
-    PrivacyPolicy,
-    RequiredDisclaimers,
-    VersionInformation,
-    StatusStripClick,
-};
 
 // What the main window hands to the running program: its load and close requests, its timers'
 // ticks, its size changes and the commands of its menus. The window forwards them and applies

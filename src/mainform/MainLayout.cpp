@@ -1,4 +1,4 @@
-#include "shell/MainLayout.h"
+#include "mainform/MainLayout.h"
 
 namespace {
 

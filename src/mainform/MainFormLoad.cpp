@@ -1,4 +1,4 @@
-#include "shell/MainFormLoad.h"
+#include "mainform/MainFormLoad.h"
 
 #include "platform/Browser.h"
 #include "platform/Clock.h"

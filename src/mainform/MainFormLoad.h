@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainFormView.h"
+#include "mainform/MainFormView.h"
 
 #include <QString>
 #include <functional>
