@@ -3,13 +3,11 @@
 #include "app/AppState.h"
 #include "dialogs/AccountDialogOpener.h"
 #include "dialogs/PreferenceDialogOpener.h"
+#include "mainform/MainFormLoad.h"
 #include "platform/Browser.h"
-#include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
 #include "shell/ErrorTrap.h"
-#include "mainform/MainFormLoad.h"
-#include "mainform/MainFormUnload.h"
 #include "sync/PopupAndSoundNotice.h"
 #include "update/OldVersionCheck.h"
 
@@ -52,11 +50,10 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                      m_tokens, window.readingPane, status, platform.pump, trap, m_service)
     , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
                     platform.downloader, status, trap, m_local)
-    , m_menuCommands(m_service, m_local, state.flags, window.readingPane,
-                     [&view = window.view] {
-                         view.setWindowState(MainFormView::WindowState::Minimised);
-                     },
-                     platform.launcher, trap)
+    , m_menuCommands(
+          m_service, m_local, state.flags, window.readingPane,
+          [&view = window.view] { view.setWindowState(MainFormView::WindowState::Minimised); },
+          platform.launcher, trap)
     , m_update(state.flags, state.preferences, m_service, m_local,
                UpdateCheck::Services { platform.settings, platform.files, platform.downloader,
                                        m_probe, platform.pump, platform.messages, status, trap,
@@ -84,7 +81,7 @@ void OrvaneSession::TViewArchive_NodeClick(const QString &text, const QString &f
 }
 
 // The download folder in the desktop's file manager; a failure to open it is not looked at.
-void OrvaneSession::PDFDownloadDirectory()
+void OrvaneSession::openDownloadFolder()
 {
     const QString folder
         = QString(m_state.preferences.PDFDownloadPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -105,31 +102,12 @@ bool OrvaneSession::load()
     return load.run();
 }
 
-CloseDecision OrvaneSession::closeRequested()
-{
-    return MainFormUnload(m_state.flags, m_platform.messages, m_trap, m_view).run();
-}
-
-TrayRules::AfterResize OrvaneSession::resized(MainFormView::WindowState state, bool trayAvailable)
-{
-    TrayRules::WindowFacts facts;
-    facts.runInTray = m_state.preferences.RunInTaskbarMinimized;
-    facts.trayAvailable = trayAvailable;
-    facts.browserMaximised = m_state.flags.BrowserMaximised;
-    facts.restoreFromTray = m_state.flags.RestoreFromTray;
-    facts.state = state;
-    const TrayRules::AfterResize after = TrayRules::afterResize(facts);
-    if (after.clearRestoreFromTray)
-        m_state.flags.RestoreFromTray = false;
-    return after;
-}
-
-void OrvaneSession::timerLoadFilesTick()
+void OrvaneSession::runFirstLoad()
 {
     m_firstLoad.TimerLoadFiles_Timer();
 }
 
-void OrvaneSession::newVersionTimerTick()
+void OrvaneSession::checkForUpdate()
 {
     m_update.runCheck();
 }
@@ -142,16 +120,6 @@ void OrvaneSession::checkFreeUpgrade()
 void OrvaneSession::switchUser()
 {
     m_dialogs.showUserSettings();
-}
-
-bool OrvaneSession::trayCommandAllowed()
-{
-    if (!m_state.flags.UpdateInProgress)
-        return true;
-    m_platform.messages.show(QStringLiteral("Orvane software update in progress. You will be "
-                                            "prompted once download has been completed."),
-                             QStringLiteral("Software Update"));
-    return false;
 }
 
 void OrvaneSession::showOptions()
@@ -185,27 +153,24 @@ void OrvaneSession::openHomePageFromTray()
     m_menuCommands.openHomePageFromTray();
 }
 
-void OrvaneSession::timer1Tick()
+void OrvaneSession::checkForNewReports()
 {
     m_newReports.Timer1_Timer();
 }
 
-void OrvaneSession::RefreshRecent()
+void OrvaneSession::refreshRecent()
 {
     m_newReports.RefreshRecent();
 }
 
-void OrvaneSession::RefreshArchives()
+void OrvaneSession::refreshArchives()
 {
     m_newReports.RefreshArchives();
 }
 
-bool OrvaneSession::openFromTray()
+void OrvaneSession::restoreFromTray()
 {
-    if (!trayCommandAllowed())
-        return false;
     m_state.flags.RestoreFromTray = true;
-    return true;
 }
 
 void OrvaneSession::exitFromTray()
@@ -213,12 +178,12 @@ void OrvaneSession::exitFromTray()
     m_state.flags.TrayIconExit = true;
 }
 
-void OrvaneSession::browserMaximisedChanged(bool maximised)
+void OrvaneSession::setBrowserMaximised(bool maximised)
 {
     m_state.flags.BrowserMaximised = maximised;
 }
 
-void OrvaneSession::alwaysOnTopChanged(bool onTop)
+void OrvaneSession::setAlwaysOnTop(bool onTop)
 {
     m_state.flags.AlwaysOnTopActive = onTop;
 }

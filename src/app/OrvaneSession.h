@@ -7,13 +7,15 @@
 #include "catalogue/ReportOpener.h"
 #include "catalogue/TokenRegistration.h"
 #include "dialogs/MenuCommands.h"
+#include "dialogs/PageCommand.h"
 #include "shell/FolderHelpers.h"
-#include "mainform/ProgramCommands.h"
 #include "sync/FirstLoad.h"
 #include "sync/NewReportCheck.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/OldVersionCheck.h"
 #include "update/UpdateCheck.h"
+
+#include <QObject>
 
 struct AppState;
 struct Platform;
@@ -27,11 +29,13 @@ class SoundPlayer;
 class StatusLine;
 class UpdateWindowOpener;
 
-// The running program's logic behind the main window: the load and the end, the report trees and
-// the first load, polling, reports, updates and the dialogs. The window forwards its events here
-// and applies what this decides; the program-wide state is changed here, never by the window.
-class OrvaneSession : public ProgramCommands
+// The running program's logic behind the main window: the load, the report trees and the first
+// load, polling, reports, updates and the dialogs. The window's signals reach the slots here, and
+// the program-wide state is changed here, never by the window.
+class OrvaneSession : public QObject
 {
+    Q_OBJECT
+
 public:
     OrvaneSession(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
                   AccountStore &accounts, AccountDialogOpener &dialogs,
@@ -41,30 +45,46 @@ public:
 
     ~OrvaneSession() override;
 
-    bool load() override;
-    CloseDecision closeRequested() override;
-    TrayRules::AfterResize resized(MainFormView::WindowState state, bool trayAvailable) override;
-    void timerLoadFilesTick() override;
-    void newVersionTimerTick() override;
-    void timer1Tick() override;
-    void checkFreeUpgrade() override;
-    void RefreshRecent() override;
-    void RefreshArchives() override;
-    void TViewRecent_NodeClick(const QString &text, const QString &fullPath) override;
-    void TViewArchive_NodeClick(const QString &text, const QString &fullPath) override;
-    void PDFDownloadDirectory() override;
-    void switchUser() override;
-    void showOptions() override;
-    void showAbout() override;
-    void openPage(PageCommand command) override;
-    void NavigateToOrvaneRegister() override;
-    void openHomePage() override;
-    void openHomePageFromTray() override;
-    bool trayCommandAllowed() override;
-    bool openFromTray() override;
-    void exitFromTray() override;
-    void browserMaximisedChanged(bool maximised) override;
-    void alwaysOnTopChanged(bool onTop) override;
+    // The window's load; false when it ended early.
+    bool load();
+
+public Q_SLOTS:
+    // The window's timers: TimerLoadFiles, NewVersionTimer (also the tray's upgrade check) and
+    // the 30-second Timer1, which starts a new-report check when one is due.
+    void runFirstLoad();
+    void checkForUpdate();
+    void checkForNewReports();
+
+    // Tools > "Check Free Software Upgrades": says what follows, then checks.
+    void checkFreeUpgrade();
+    // Tools > "Search For New Reports" and "Refresh Archives".
+    void refreshRecent();
+    void refreshArchives();
+    // A click on a node of a report tree: its text and its full path, the texts from the top
+    // down joined by "\".
+    void TViewRecent_NodeClick(const QString &text, const QString &fullPath);
+    void TViewArchive_NodeClick(const QString &text, const QString &fullPath);
+    // File > Go To > "&Downloaded Archives".
+    void openDownloadFolder();
+    // "Switch User": the account settings, without waiting.
+    void switchUser();
+    // Tools > "&Options..." and Help > "&About Orvane": their windows, without waiting.
+    void showOptions();
+    void showAbout();
+    // A page in the reading pane.
+    void openPage(PageCommand command);
+    // Help > "Create F&ree Account".
+    void NavigateToOrvaneRegister();
+    // "Maravel &Home" in the outside browser, from the File menu and from the tray.
+    void openHomePage();
+    void openHomePageFromTray();
+
+    // The tray's "Open" brings the window back; its "Exit Orvane" comes before the window closes.
+    void restoreFromTray();
+    void exitFromTray();
+    // View > full-screen reading and "Always on Top" were switched.
+    void setBrowserMaximised(bool maximised);
+    void setAlwaysOnTop(bool onTop);
 
 private:
     AppState &m_state;

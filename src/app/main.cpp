@@ -240,7 +240,7 @@ int main(int argc, char **argv)
                               });
                           windows = std::make_unique<ProgramWindows>(
                               state, platform, status, trap, accounts, *mainBrowser, mainBrowser);
-                          windows->mainWindow().load();
+                          windows->load();
                       });
     if (!intro.start())
         return 0;

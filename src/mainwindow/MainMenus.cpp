@@ -1,7 +1,5 @@
 #include "mainwindow/MainMenus.h"
 
-#include "mainform/ProgramCommands.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -147,35 +145,6 @@ void MainMenus::fill(QMenu *menu, const Item *items, int count)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
         this->*item.member = action;
     }
-}
-
-// The items that go to the program as they are; `commands` is read at each press.
-void MainMenus::connectCommands(ProgramCommands *const &commands)
-{
-    const auto forward = [this, &commands](QAction *action, void (ProgramCommands::*command)()) {
-        connect(action, &QAction::triggered, this,
-                [&commands, command] { (commands->*command)(); });
-    };
-    forward(CheckFreeUpgrade, &ProgramCommands::checkFreeUpgrade);
-    forward(OrvaneRegister, &ProgramCommands::NavigateToOrvaneRegister);
-    forward(MaravelWebsite, &ProgramCommands::openHomePage);
-    forward(MaravelWebsite2, &ProgramCommands::openHomePageFromTray);
-    forward(RefreshRecent, &ProgramCommands::RefreshRecent);
-    forward(RefreshArchives, &ProgramCommands::RefreshArchives);
-    forward(PDFDownloadDirectory, &ProgramCommands::PDFDownloadDirectory);
-    const std::pair<QAction *, PageCommand> pages[] = {
-        { UsingOrvane, PageCommand::HelpTopics },
-        { RetrieveLostPassword, PageCommand::RetrieveLostPassword },
-        { EmailSupport, PageCommand::ContactCustomerService },
-        { EmailDevelopers, PageCommand::TechnicalSupport },
-        { LeaveFeedback, PageCommand::Feedback },
-        { PrivacyPolicy, PageCommand::PrivacyPolicy },
-        { Disclaimer, PageCommand::RequiredDisclaimers },
-        { VersionInfo, PageCommand::VersionInformation },
-    };
-    for (const auto &[action, page] : pages)
-        connect(action, &QAction::triggered, this,
-                [&commands, page = page] { commands->openPage(page); });
 }
 
 void MainMenus::cannotKeepAbove()

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class ProgramCommands;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -18,8 +17,6 @@ public:
     MainMenus(QMenuBar *menuBar, QWidget *owner);
 
     QMenu *trayMenu() const { return m_trayMenu; }
-    // Connects the items that go to the program as they are; the window connects the others.
-    void connectCommands(ProgramCommands *const &commands);
     // Where the window system cannot keep a window above the others, "Always on Top" is shown
     // disabled, with a tip that says why, rather than checked to no effect.
     void cannotKeepAbove();

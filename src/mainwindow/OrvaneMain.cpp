@@ -1,6 +1,7 @@
 #include "mainwindow/OrvaneMain.h"
 
 #include "catalogue/ui/TreeWidgetSink.h"
+#include "mainform/MainFormDecisions.h"
 #include "mainwindow/MainCanvas.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/NodeClicks.h"
@@ -11,7 +12,6 @@
 #include "platform/WindowSystem.h"
 #include "platform/WorkingSet.h"
 #include "shell/ErrorTrap.h"
-#include "mainform/ProgramCommands.h"
 #include "shell/StatusLine.h"
 #include "shell/Twips.h"
 #include "shell/ui/AlwaysOnTop.h"
@@ -76,13 +76,14 @@ private:
 
 OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
                        StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
-                       QWidget *parent)
+                       MainFormDecisions &decisions, QWidget *parent)
     : QMainWindow(parent)
     , m_status(status)
     , m_trap(trap)
     , m_browser(browser)
     , m_windowSystem(windowSystem)
     , m_workingSet(workingSet)
+    , m_decisions(decisions)
     , m_statusStrip(new StatusStrip)
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
@@ -104,16 +105,12 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_menus->connectCommands(m_commands);
     if (!m_windowSystem.keepsWindowsAbove())
         m_menus->cannotKeepAbove();
-    connectWindowActions();
+    connectActions();
     m_status.attachView(m_statusStrip);
 
-    connect(m_timerLoadFiles, &QTimer::timeout, this, [this] { m_commands->timerLoadFilesTick(); });
-    connect(m_newVersionTimer, &QTimer::timeout, this,
-            [this] { m_commands->newVersionTimerTick(); });
-    connect(m_timer1, &QTimer::timeout, this, [this] { m_commands->timer1Tick(); });
+    connectTimers();
     m_timerLoadFiles->start();
     m_timer1->start();
 }
@@ -143,8 +140,9 @@ ReportTreeSink &OrvaneMain::archiveTree()
     return *m_archiveSink;
 }
 
-// The menu items that act on the window, its buttons, and the clicks on its trees and strip.
-void OrvaneMain::connectWindowActions()
+// The menu items, buttons and clicks: those that act on the window are handled here, the others
+// are told as they are.
+void OrvaneMain::connectActions()
 {
     const MainMenus &m = *m_menus;
     connect(m.User, &QAction::triggered, this, &OrvaneMain::switchUser);
@@ -158,28 +156,56 @@ void OrvaneMain::connectWindowActions()
     connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
     connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
     connect(m.Options, &QAction::triggered, this,
-            [this] { ShowOverTopmost([this] { m_commands->showOptions(); }); });
+            [this] { ShowOverTopmost([this] { Q_EMIT optionsRequested(); }); });
     connect(m.AboutOrvane, &QAction::triggered, this,
-            [this] { ShowOverTopmost([this] { m_commands->showAbout(); }); });
+            [this] { ShowOverTopmost([this] { Q_EMIT aboutRequested(); }); });
+
+    connect(m.CheckFreeUpgrade, &QAction::triggered, this, &OrvaneMain::checkFreeUpgradeRequested);
+    connect(m.OrvaneRegister, &QAction::triggered, this, &OrvaneMain::freeAccountRequested);
+    connect(m.MaravelWebsite, &QAction::triggered, this, &OrvaneMain::homePageRequested);
+    connect(m.MaravelWebsite2, &QAction::triggered, this, &OrvaneMain::homePageFromTrayRequested);
+    connect(m.RefreshRecent, &QAction::triggered, this, &OrvaneMain::refreshRecentRequested);
+    connect(m.RefreshArchives, &QAction::triggered, this, &OrvaneMain::refreshArchivesRequested);
+    connect(m.PDFDownloadDirectory, &QAction::triggered, this,
+            &OrvaneMain::downloadFolderRequested);
+    const std::pair<QAction *, PageCommand> pages[] = {
+        { m.UsingOrvane, PageCommand::HelpTopics },
+        { m.RetrieveLostPassword, PageCommand::RetrieveLostPassword },
+        { m.EmailSupport, PageCommand::ContactCustomerService },
+        { m.EmailDevelopers, PageCommand::TechnicalSupport },
+        { m.LeaveFeedback, PageCommand::Feedback },
+        { m.PrivacyPolicy, PageCommand::PrivacyPolicy },
+        { m.Disclaimer, PageCommand::RequiredDisclaimers },
+        { m.VersionInfo, PageCommand::VersionInformation },
+    };
+    for (const auto &[action, page] : pages)
+        connect(action, &QAction::triggered, this,
+                [this, page = page] { Q_EMIT pageRequested(page); });
+
     connect(m_canvas->printButton(), &PictureButton::clicked, this, &OrvaneMain::printMainBrowser);
     connect(m_canvas->maximiseButton(), &PictureButton::clicked, this,
             &OrvaneMain::maximiseBrowser);
     connect(m_canvas->normaliseButton(), &PictureButton::clicked, this,
             &OrvaneMain::normaliseBrowser);
     connect(m_statusStrip, &StatusStrip::clicked, this,
-            [this] { m_commands->openPage(PageCommand::StatusStripClick); });
+            [this] { Q_EMIT pageRequested(PageCommand::StatusStripClick); });
     forwardNodeClicks(m_canvas->recentTree(), [this](const QString &text, const QString &path) {
-        m_commands->TViewRecent_NodeClick(text, path);
+        Q_EMIT recentNodeClicked(text, path);
     });
     forwardNodeClicks(m_canvas->archiveTree(), [this](const QString &text, const QString &path) {
-        m_commands->TViewArchive_NodeClick(text, path);
+        Q_EMIT archiveNodeClicked(text, path);
     });
 }
 
-void OrvaneMain::load()
+void OrvaneMain::connectTimers()
 {
-    const bool completed = m_commands->load();
-    // A load that ended early still completes the show request that started it.
+    connect(m_timerLoadFiles, &QTimer::timeout, this, &OrvaneMain::loadTimerTicked);
+    connect(m_newVersionTimer, &QTimer::timeout, this, &OrvaneMain::newVersionTimerTicked);
+    connect(m_timer1, &QTimer::timeout, this, &OrvaneMain::timer1Ticked);
+}
+
+void OrvaneMain::loadFinished(bool completed)
+{
     if (!completed && !m_endingNow)
         show();
 }
@@ -262,13 +288,13 @@ MainFormView::WindowState OrvaneMain::currentState() const
 TrayRules::AfterResize OrvaneMain::runResizeHandling()
 {
     TrayRules::AfterResize after;
-    if (m_inResize || !m_commands)
+    if (m_inResize)
         return after;
     m_inResize = true;
     m_trap.trapErrors(QStringLiteral("FormResize"), [this, &after](ErrorLine &) {
         const int W = m_canvas->windowWidth();
         const int H = m_canvas->windowHeight();
-        after = m_commands->resized(currentState(), m_tray->available());
+        after = m_decisions.resized(currentState(), m_tray->available());
         if (after.layOutPanes) {
             m_layout.layOutNormal(W, H);
             m_canvas->apply(m_layout);
@@ -302,7 +328,7 @@ void OrvaneMain::changeEvent(QEvent *event)
 void OrvaneMain::maximiseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormMaximise"), [this](ErrorLine &) {
-        m_commands->browserMaximisedChanged(true);
+        Q_EMIT browserMaximisedChanged(true);
         m_layout.maximiseBrowser(m_canvas->windowWidth(), m_canvas->windowHeight());
         m_canvas->apply(m_layout);
     });
@@ -312,7 +338,7 @@ void OrvaneMain::normaliseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormNormalisationResize"), [this](ErrorLine &) {
         m_layout.showTreePanes();
-        m_commands->browserMaximisedChanged(false);
+        Q_EMIT browserMaximisedChanged(false);
         runResizeHandling();
     });
 }
@@ -333,7 +359,7 @@ void OrvaneMain::alwaysOnTopToggled(bool checked)
             SetTopmost(this);
         else
             ClearTopmost(this);
-        m_commands->alwaysOnTopChanged(checked);
+        Q_EMIT alwaysOnTopChanged(checked);
     });
 }
 
@@ -379,7 +405,7 @@ void OrvaneMain::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    switch (m_commands->closeRequested()) {
+    switch (m_decisions.closeRequested(*m_view)) {
     case CloseDecision::Stay:
         event->ignore();
         return;
@@ -410,8 +436,10 @@ void OrvaneMain::closeFromMenu()
 
 void OrvaneMain::openFromTray()
 {
-    if (m_commands->openFromTray())
-        noSysIcon(true);
+    if (!m_decisions.trayCommandAllowed())
+        return;
+    Q_EMIT restoringFromTray();
+    noSysIcon(true);
 }
 
 void OrvaneMain::comeForward()
@@ -422,26 +450,26 @@ void OrvaneMain::comeForward()
 
 void OrvaneMain::exitFromTray()
 {
-    m_commands->exitFromTray();
+    Q_EMIT exitingFromTray();
     m_tray->deleteTrayIcon();
     close();
 }
 
 void OrvaneMain::switchUser()
 {
-    ShowOverTopmost([this] { m_commands->switchUser(); });
+    ShowOverTopmost([this] { Q_EMIT switchUserRequested(); });
 }
 
 void OrvaneMain::switchUserFromTray()
 {
-    if (m_commands->trayCommandAllowed())
-        m_commands->switchUser();
+    if (m_decisions.trayCommandAllowed())
+        Q_EMIT switchUserRequested();
 }
 
 void OrvaneMain::checkFreeUpgradeFromTray()
 {
-    if (!m_commands->trayCommandAllowed())
+    if (!m_decisions.trayCommandAllowed())
         return;
     noSysIcon(true);
-    m_commands->newVersionTimerTick();
+    Q_EMIT upgradeCheckFromTrayRequested();
 }

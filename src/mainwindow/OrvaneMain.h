@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/PageCommand.h"
 #include "mainform/MainFormView.h"
 #include "mainform/MainLayout.h"
 #include "mainform/TrayRules.h"
@@ -12,7 +13,7 @@ class Browser;
 class ErrorTrap;
 class MainCanvas;
 class MainMenus;
-class ProgramCommands;
+class MainFormDecisions;
 class QTimer;
 class ReportTreeSink;
 class StatusLine;
@@ -25,8 +26,8 @@ class WindowSystem;
 class WorkingSet;
 
 // The main window: the two report trees, the reading pane, the status strip, the menus, the
-// tray icon and the three main timers. It lays itself out and hands its load, its close
-// requests, its timers' ticks and its commands to the program, then applies what comes back.
+// tray icon and the three main timers. It lays itself out, tells what the user did and its timers'
+// ticks as signals, and asks `decisions` what follows a close request, a resize or a tray command.
 class OrvaneMain : public QMainWindow
 {
     Q_OBJECT
@@ -35,11 +36,8 @@ public:
     // `readingPane` is the widget that shows `browser`'s pages; the window takes it over.
     OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
                StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
-               QWidget *parent = nullptr);
+               MainFormDecisions &decisions, QWidget *parent = nullptr);
     ~OrvaneMain() override;
-
-    // The program that the window's events go to; set before the load.
-    void setCommands(ProgramCommands *commands) { m_commands = commands; }
 
     // The parts of the window that the program draws on.
     MainFormView &formView();
@@ -47,8 +45,9 @@ public:
     ReportTreeSink &recentTree();
     ReportTreeSink &archiveTree();
 
-    // Runs the load, then completes the show request that started it.
-    void load();
+    // The program's load has run: one that ended early still completes the show request that
+    // started it.
+    void loadFinished(bool completed);
 
     // A later start of the program or a click on the new-report alert asked for the window: it
     // comes back as the tray's "Open Orvane" brings it, from the tray or the taskbar, in front.
@@ -56,6 +55,34 @@ public:
 
     // Shows a window over this one even while this one is kept on top.
     void ShowOverTopmost(const std::function<void()> &show);
+
+Q_SIGNALS:
+    // The timers TimerLoadFiles, NewVersionTimer and Timer1 ticked.
+    void loadTimerTicked();
+    void newVersionTimerTicked();
+    void timer1Ticked();
+    // The tray's "Check Free Upgrades", once the window is back.
+    void upgradeCheckFromTrayRequested();
+    void checkFreeUpgradeRequested();
+    void refreshRecentRequested();
+    void refreshArchivesRequested();
+    // A click on a node of a report tree, or Enter on it: its text and its full path.
+    void recentNodeClicked(const QString &text, const QString &fullPath);
+    void archiveNodeClicked(const QString &text, const QString &fullPath);
+    void downloadFolderRequested();
+    void switchUserRequested();
+    void optionsRequested();
+    void aboutRequested();
+    void pageRequested(PageCommand command);
+    void freeAccountRequested();
+    void homePageRequested();
+    void homePageFromTrayRequested();
+    // The tray's "Open", allowed, just before the window comes back.
+    void restoringFromTray();
+    // The tray's "Exit Orvane", just before the window is asked to close.
+    void exitingFromTray();
+    void browserMaximisedChanged(bool maximised);
+    void alwaysOnTopChanged(bool onTop);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -65,7 +92,8 @@ protected:
 private:
     class View;
 
-    void connectWindowActions();
+    void connectActions();
+    void connectTimers();
     void printMainBrowser();
     void noSysIcon(bool restore);
     void applyWindowState(MainFormView::WindowState state);
@@ -91,7 +119,7 @@ private:
     Browser &m_browser;
     const WindowSystem &m_windowSystem;
     WorkingSet &m_workingSet;
-    ProgramCommands *m_commands = nullptr;
+    MainFormDecisions &m_decisions;
     MainLayout m_layout;
     bool m_endingNow = false;
     bool m_inResize = false;

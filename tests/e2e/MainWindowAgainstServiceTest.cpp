@@ -20,7 +20,7 @@ TEST_F(MainWindowAgainstService, StartsShowsTheStartPageAndFillsBothTrees)
     auto *browser = makeBrowser();
     ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
     OrvaneMain &main = windows.mainWindow();
-    main.load();
+    windows.load();
     ASSERT_TRUE(main.isVisible());
 
     auto *recent = main.findChild<QTreeWidget *>(QStringLiteral("TViewRecent"));
@@ -55,7 +55,7 @@ TEST_F(MainWindowAgainstService, OpensAReportAsAPageAndAsASavedPdf)
     auto *browser = makeBrowser();
     ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
     OrvaneMain &main = windows.mainWindow();
-    main.load();
+    windows.load();
     auto *recent = main.findChild<QTreeWidget *>(QStringLiteral("TViewRecent"));
     ASSERT_TRUE(pump.waitUntil([&] { return recent->topLevelItemCount() > 2; }, 30000));
     QTreeWidgetItem *report = firstReport(*recent);
@@ -111,7 +111,7 @@ TEST_F(MainWindowAgainstService, PublishedReportArrivesAtTheNextCheck)
     auto *browser = makeBrowser();
     ProgramWindows windows(state, platform, status, trap, accounts, *browser, browser);
     OrvaneMain &main = windows.mainWindow();
-    main.load();
+    windows.load();
     auto *recent = main.findChild<QTreeWidget *>(QStringLiteral("TViewRecent"));
     const QString stampFile = m_appFolder.filePath(QStringLiteral("Time.dmf"));
     ASSERT_TRUE(pump.waitUntil(

@@ -21,7 +21,7 @@ protected:
         browser = makeBrowser();
         windows = std::make_unique<ProgramWindows>(state, platform, status, trap, accounts,
                                                    *browser, browser);
-        windows->mainWindow().load();
+        windows->load();
     }
 
     QTreeWidget &tree(const char *name)

@@ -50,7 +50,7 @@ protected:
         windows = std::make_unique<ProgramWindows>(state, platform, status, trap, accounts,
                                                    *browser, browser);
         sinceStart.start();
-        windows->mainWindow().load();
+        windows->load();
     }
 
     bool asked() const

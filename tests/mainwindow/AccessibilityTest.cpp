@@ -95,7 +95,7 @@ struct ShownProgram : ShellFixture
                                 "2004/10/29||a.asp||\r\n");
         windows = std::make_unique<ProgramWindows>(state, fake.bundle, status, trap, accounts,
                                                    browser, new QWidget);
-        main().load();
+        windows->load();
         state.account = { QStringLiteral("Ada"), QStringLiteral("Lovelace"),
                           QStringLiteral("ada@example.com"), QStringLiteral("s3cret") };
     }

@@ -41,7 +41,7 @@ struct DesktopMain : ShellFixture
         option("FullScreenOnStartUp", !desktop.startMinimised);
         windows = std::make_unique<ProgramWindows>(state, fake.bundle, status, trap, accounts,
                                                    browser, new QWidget);
-        window().load();
+        windows->load();
     }
 
     OrvaneMain &window() { return windows->mainWindow(); }

@@ -29,6 +29,12 @@ struct MainFixture : ShellFixture
         return windows->mainWindow();
     }
 
+    void load()
+    {
+        window();
+        windows->load();
+    }
+
     QAction *action(const char *name) { return window().findChild<QAction *>(name); }
     QTimer *timer(const char *name) { return window().findChild<QTimer *>(name); }
     QMenu *trayMenu() { return window().findChild<QMenu *>("mnuOP"); }
@@ -121,7 +127,7 @@ TEST(OrvaneMain, FirstRunAsksForTheAccountBeforeTheWindowShows)
         mainVisibleDuringDialog = f.window().isVisible();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    f.window().load();
+    f.load();
 
     EXPECT_EQ(dialogTitle, QStringLiteral(" Registration - Step 1 "));
     EXPECT_FALSE(mainVisibleDuringDialog);
@@ -138,7 +144,7 @@ TEST(OrvaneMain, BadPreferenceLeavesAWindowThatNeverLoads)
     f.storeAccount();
     f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("DelayTime"),
                           QStringLiteral("x"));
-    f.window().load();
+    f.load();
 
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_EQ(f.errorWindow.opened, 1);
@@ -154,7 +160,7 @@ TEST(OrvaneMain, ClosingTheVisibleWindowMinimisesIt)
 {
     MainFixture f;
     f.storeAccount();
-    f.window().load();
+    f.load();
     ASSERT_TRUE(f.window().isVisible());
 
     EXPECT_FALSE(f.window().close());
@@ -169,7 +175,7 @@ TEST(OrvaneMain, TraySwitchUserWaitsForAnUpdateDownload)
 {
     MainFixture f;
     f.storeAccount();
-    f.window().load();
+    f.load();
     f.state.flags.UpdateInProgress = true;
     f.action("mnuUser")->trigger();
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
@@ -185,7 +191,7 @@ TEST(OrvaneMain, ClosingForAnUpdateClosesTheAccountSettingsAndStopsTheWork)
 {
     MainFixture f;
     f.storeAccount();
-    f.window().load();
+    f.load();
     f.action("User")->trigger();
     auto *settings = f.window().findChild<QDialog *>("UserSettings");
     ASSERT_TRUE(settings && settings->isVisible());
@@ -203,7 +209,7 @@ TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
 {
     MainFixture f;
     f.storeAccount();
-    f.window().load();
+    f.load();
     f.fake.messages.answers = { MessageBox::Cancel };
 
     f.action("mnuQuit")->trigger();
@@ -225,7 +231,7 @@ struct LoadedMain : MainFixture
         storeAccount();
         fake.settings.write(QStringLiteral("Options"), QStringLiteral("RunInTaskbarMinimized"),
                             runInTray ? QStringLiteral("1") : QStringLiteral("0"));
-        window().load();
+        load();
     }
 
     void press(const char *name) { action(name)->trigger(); }
@@ -273,7 +279,7 @@ TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
     MainFixture f;
     f.fake.tray.trayHost = TrayIcon::Host::None;
     f.storeAccount();
-    f.window().load();
+    f.load();
     f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMinimized());

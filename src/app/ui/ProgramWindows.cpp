@@ -8,8 +8,9 @@
 ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, StatusLine &status,
                                ErrorTrap &trap, AccountStore &accounts, Browser &browser,
                                QWidget *readingPane)
-    : m_main(platform.tray, platform.windowSystem, platform.workingSet, status, trap, browser,
-             readingPane)
+    : m_decisions(state.flags, state.preferences, platform.messages, trap)
+    , m_main(platform.tray, platform.windowSystem, platform.workingSet, status, trap, browser,
+             readingPane, m_decisions)
     , m_dialogs(
           state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
           accounts, platform.messages, trap,
@@ -29,5 +30,52 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                   browser },
                 m_alerts, m_sound, m_updateWindows)
 {
-    m_main.setCommands(&m_session);
+    connectSession();
+}
+
+void ProgramWindows::load()
+{
+    m_main.loadFinished(m_session.load());
+}
+
+void ProgramWindows::connectSession()
+{
+    OrvaneSession *session = &m_session;
+    QObject::connect(&m_main, &OrvaneMain::loadTimerTicked, session, &OrvaneSession::runFirstLoad);
+    QObject::connect(&m_main, &OrvaneMain::newVersionTimerTicked, session,
+                     &OrvaneSession::checkForUpdate);
+    QObject::connect(&m_main, &OrvaneMain::upgradeCheckFromTrayRequested, session,
+                     &OrvaneSession::checkForUpdate);
+    QObject::connect(&m_main, &OrvaneMain::timer1Ticked, session,
+                     &OrvaneSession::checkForNewReports);
+    QObject::connect(&m_main, &OrvaneMain::checkFreeUpgradeRequested, session,
+                     &OrvaneSession::checkFreeUpgrade);
+    QObject::connect(&m_main, &OrvaneMain::refreshRecentRequested, session,
+                     &OrvaneSession::refreshRecent);
+    QObject::connect(&m_main, &OrvaneMain::refreshArchivesRequested, session,
+                     &OrvaneSession::refreshArchives);
+    QObject::connect(&m_main, &OrvaneMain::recentNodeClicked, session,
+                     &OrvaneSession::TViewRecent_NodeClick);
+    QObject::connect(&m_main, &OrvaneMain::archiveNodeClicked, session,
+                     &OrvaneSession::TViewArchive_NodeClick);
+    QObject::connect(&m_main, &OrvaneMain::downloadFolderRequested, session,
+                     &OrvaneSession::openDownloadFolder);
+    QObject::connect(&m_main, &OrvaneMain::switchUserRequested, session,
+                     &OrvaneSession::switchUser);
+    QObject::connect(&m_main, &OrvaneMain::optionsRequested, session, &OrvaneSession::showOptions);
+    QObject::connect(&m_main, &OrvaneMain::aboutRequested, session, &OrvaneSession::showAbout);
+    QObject::connect(&m_main, &OrvaneMain::pageRequested, session, &OrvaneSession::openPage);
+    QObject::connect(&m_main, &OrvaneMain::freeAccountRequested, session,
+                     &OrvaneSession::NavigateToOrvaneRegister);
+    QObject::connect(&m_main, &OrvaneMain::homePageRequested, session,
+                     &OrvaneSession::openHomePage);
+    QObject::connect(&m_main, &OrvaneMain::homePageFromTrayRequested, session,
+                     &OrvaneSession::openHomePageFromTray);
+    QObject::connect(&m_main, &OrvaneMain::restoringFromTray, session,
+                     &OrvaneSession::restoreFromTray);
+    QObject::connect(&m_main, &OrvaneMain::exitingFromTray, session, &OrvaneSession::exitFromTray);
+    QObject::connect(&m_main, &OrvaneMain::browserMaximisedChanged, session,
+                     &OrvaneSession::setBrowserMaximised);
+    QObject::connect(&m_main, &OrvaneMain::alwaysOnTopChanged, session,
+                     &OrvaneSession::setAlwaysOnTop);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OrvaneSession.h"
+#include "app/WindowDecisions.h"
 #include "app/ui/UpdateWindows.h"
 #include "dialogs/ui/AccountDialogs.h"
 #include "dialogs/ui/PreferenceDialogs.h"
@@ -16,7 +17,8 @@ class Browser;
 class ErrorTrap;
 class StatusLine;
 
-// The main window, the account dialogs over it and the session behind it, wired together.
+// The main window, the account dialogs over it and the session behind it, wired together: the
+// window's signals reach the session's slots.
 class ProgramWindows
 {
 public:
@@ -24,10 +26,16 @@ public:
     ProgramWindows(AppState &state, const Platform &platform, StatusLine &status, ErrorTrap &trap,
                    AccountStore &accounts, Browser &browser, QWidget *readingPane);
 
+    // Runs the program's load, which shows the main window.
+    void load();
+
     OrvaneMain &mainWindow() { return m_main; }
     NewReportAlert &newReportAlert() { return m_alerts; }
 
 private:
+    void connectSession();
+
+    WindowDecisions m_decisions;
     OrvaneMain m_main;
     AccountDialogs m_dialogs;
     DialogFolderPicker m_folderPicker;
