@@ -104,7 +104,7 @@ bool OrvaneSession::load()
 
 void OrvaneSession::runFirstLoad()
 {
-    m_firstLoad.TimerLoadFiles_Timer();
+    m_firstLoad.run();
 }
 
 void OrvaneSession::checkForUpdate()
@@ -155,17 +155,17 @@ void OrvaneSession::openHomePageFromTray()
 
 void OrvaneSession::checkForNewReports()
 {
-    m_newReports.Timer1_Timer();
+    m_newReports.checkIfDue();
 }
 
 void OrvaneSession::refreshRecent()
 {
-    m_newReports.RefreshRecent();
+    m_newReports.refreshRecent();
 }
 
 void OrvaneSession::refreshArchives()
 {
-    m_newReports.RefreshArchives();
+    m_newReports.refreshArchives();
 }
 
 void OrvaneSession::restoreFromTray()

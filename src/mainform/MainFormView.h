@@ -13,7 +13,7 @@ public:
     virtual void setNewVersionTimerEnabled(bool enabled) = 0;
     virtual void initProgressBar() = 0;
     virtual void colourFrameCorners() = 0;
-    virtual void noSysIcon(bool restore) = 0;
+    virtual void NoSysIcon(bool restore) = 0;
     virtual void setWindowState(WindowState state) = 0;
     virtual bool isMinimised() const = 0;
     // Hidden to the tray: the window is not shown at all, only the tray icon is.

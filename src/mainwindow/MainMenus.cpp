@@ -23,73 +23,78 @@ using Item = MainMenus::Item;
 const Item Separator { nullptr, nullptr, nullptr, nullptr, false, nullptr, 0 };
 
 const Item GotoItems[] = {
-    { "MaravelWebsite", &MainMenus::MaravelWebsite, "Maravel &Home", nullptr, false, nullptr, 0 },
-    { "PDFDownloadDirectory", &MainMenus::PDFDownloadDirectory, "&Downloaded Archives", nullptr,
-      false, nullptr, 0 },
+    { "MaravelWebsite", &MainMenus::m_maravelWebsiteAction, "Maravel &Home", nullptr, false,
+      nullptr, 0 },
+    { "PDFDownloadDirectory", &MainMenus::m_pdfDownloadDirectoryAction, "&Downloaded Archives",
+      nullptr, false, nullptr, 0 },
 };
 
 const Item FileItems[] = {
-    { "User", &MainMenus::User, "Sw&itch User...", nullptr, false, nullptr, 0 },
-    { "PrintMainBrowser", &MainMenus::PrintMainBrowser, "&Print...", "Ctrl+P", false, nullptr, 0 },
+    { "User", &MainMenus::m_userAction, "Sw&itch User...", nullptr, false, nullptr, 0 },
+    { "PrintMainBrowser", &MainMenus::m_printMainBrowserAction, "&Print...", "Ctrl+P", false,
+      nullptr, 0 },
     Separator,
-    { "Goto", &MainMenus::Goto, "&Go To", nullptr, false, GotoItems, 2 },
+    { "Goto", &MainMenus::m_gotoAction, "&Go To", nullptr, false, GotoItems, 2 },
     Separator,
-    { "mnuExit", &MainMenus::mnuExit, "&Close", nullptr, false, nullptr, 0 },
+    { "mnuExit", &MainMenus::m_exitAction, "&Close", nullptr, false, nullptr, 0 },
 };
 
 const Item ViewItems[] = {
-    { "MenuMaximiseBrowser", &MainMenus::MenuMaximiseBrowser, "&Full Screen", "F11", true, nullptr,
-      0 },
+    { "MenuMaximiseBrowser", &MainMenus::m_maximiseBrowserAction, "&Full Screen", "F11", true,
+      nullptr, 0 },
 };
 
 const Item ToolsItems[] = {
-    { "AlwaysOnTop", &MainMenus::AlwaysOnTop, "Always o&n Top", nullptr, true, nullptr, 0 },
+    { "AlwaysOnTop", &MainMenus::m_alwaysOnTopAction, "Always o&n Top", nullptr, true, nullptr, 0 },
     Separator,
-    { "CheckFreeUpgrade", &MainMenus::CheckFreeUpgrade, "Check Free Software Upgrades", nullptr,
-      false, nullptr, 0 },
-    { "RefreshRecent", &MainMenus::RefreshRecent, "Search For New Reports", nullptr, false, nullptr,
-      0 },
-    { "RefreshArchives", &MainMenus::RefreshArchives, "Refresh Archives", nullptr, false, nullptr,
-      0 },
+    { "CheckFreeUpgrade", &MainMenus::m_checkFreeUpgradeAction, "Check Free Software Upgrades",
+      nullptr, false, nullptr, 0 },
+    { "RefreshRecent", &MainMenus::m_refreshRecentAction, "Search For New Reports", nullptr, false,
+      nullptr, 0 },
+    { "RefreshArchives", &MainMenus::m_refreshArchivesAction, "Refresh Archives", nullptr, false,
+      nullptr, 0 },
     Separator,
-    { "Options", &MainMenus::Options, "&Options...", "Ctrl+O", false, nullptr, 0 },
+    { "Options", &MainMenus::m_optionsAction, "&Options...", "Ctrl+O", false, nullptr, 0 },
 };
 
 const Item HelpItems[] = {
-    { "UsingOrvane", &MainMenus::UsingOrvane, "&Help Topics", "F1", false, nullptr, 0 },
+    { "UsingOrvane", &MainMenus::m_usingOrvaneAction, "&Help Topics", "F1", false, nullptr, 0 },
     Separator,
-    { "OrvaneRegister", &MainMenus::OrvaneRegister, "Create F&ree Account", nullptr, false, nullptr,
-      0 },
-    { "RetrieveLostPassword", &MainMenus::RetrieveLostPassword, "&Retrieve Lost Password", nullptr,
-      false, nullptr, 0 },
-    { "EmailSupport", &MainMenus::EmailSupport, "&Contact Customer Service", nullptr, false,
+    { "OrvaneRegister", &MainMenus::m_orvaneRegisterAction, "Create F&ree Account", nullptr, false,
       nullptr, 0 },
-    { "EmailDevelopers", &MainMenus::EmailDevelopers, "&Technical Support (Developers)", nullptr,
-      false, nullptr, 0 },
-    { "LeaveFeedback", &MainMenus::LeaveFeedback, "&Feedback", nullptr, false, nullptr, 0 },
+    { "RetrieveLostPassword", &MainMenus::m_retrieveLostPasswordAction, "&Retrieve Lost Password",
+      nullptr, false, nullptr, 0 },
+    { "EmailSupport", &MainMenus::m_emailSupportAction, "&Contact Customer Service", nullptr, false,
+      nullptr, 0 },
+    { "EmailDevelopers", &MainMenus::m_emailDevelopersAction, "&Technical Support (Developers)",
+      nullptr, false, nullptr, 0 },
+    { "LeaveFeedback", &MainMenus::m_leaveFeedbackAction, "&Feedback", nullptr, false, nullptr, 0 },
     Separator,
-    { "PrivacyPolicy", &MainMenus::PrivacyPolicy, "&Privacy Policy", nullptr, false, nullptr, 0 },
-    { "Disclaimer", &MainMenus::Disclaimer, "&Required Disclaimers", nullptr, false, nullptr, 0 },
-    Separator,
-    { "VersionInfo", &MainMenus::VersionInfo, "Version &Update Information", nullptr, false,
+    { "PrivacyPolicy", &MainMenus::m_privacyPolicyAction, "&Privacy Policy", nullptr, false,
+      nullptr, 0 },
+    { "Disclaimer", &MainMenus::m_disclaimerAction, "&Required Disclaimers", nullptr, false,
       nullptr, 0 },
     Separator,
-    { "AboutOrvane", &MainMenus::AboutOrvane, "&About Orvane", nullptr, false, nullptr, 0 },
+    { "VersionInfo", &MainMenus::m_versionInfoAction, "Version &Update Information", nullptr, false,
+      nullptr, 0 },
+    Separator,
+    { "AboutOrvane", &MainMenus::m_aboutOrvaneAction, "&About Orvane", nullptr, false, nullptr, 0 },
 };
 
 const Item TrayGotoItems[] = {
-    { "MaravelWebsite2", &MainMenus::MaravelWebsite2, "Maravel &Home", nullptr, false, nullptr, 0 },
+    { "MaravelWebsite2", &MainMenus::m_trayMaravelWebsiteAction, "Maravel &Home", nullptr, false,
+      nullptr, 0 },
 };
 
 const Item TrayItems[] = {
-    { "mnuCTRL", &MainMenus::mnuCTRL, "Open Orvane", nullptr, false, nullptr, 0 },
+    { "mnuCTRL", &MainMenus::m_trayOpenAction, "Open Orvane", nullptr, false, nullptr, 0 },
     Separator,
-    { "mnuCheckFreeUpgrade", &MainMenus::mnuCheckFreeUpgrade, "Check Free Upgrades", nullptr, false,
-      nullptr, 0 },
-    { "mnuUser", &MainMenus::mnuUser, "Switch User...", nullptr, false, nullptr, 0 },
-    { "Goto2", &MainMenus::Goto2, "Go To", nullptr, false, TrayGotoItems, 1 },
+    { "mnuCheckFreeUpgrade", &MainMenus::m_trayCheckFreeUpgradeAction, "Check Free Upgrades",
+      nullptr, false, nullptr, 0 },
+    { "mnuUser", &MainMenus::m_trayUserAction, "Switch User...", nullptr, false, nullptr, 0 },
+    { "Goto2", &MainMenus::m_trayGotoAction, "Go To", nullptr, false, TrayGotoItems, 1 },
     Separator,
-    { "mnuQuit", &MainMenus::mnuQuit, "Exit Orvane", nullptr, false, nullptr, 0 },
+    { "mnuQuit", &MainMenus::m_trayQuitAction, "Exit Orvane", nullptr, false, nullptr, 0 },
 };
 
 template<int N> constexpr int countOf(const Item (&)[N])
@@ -119,7 +124,7 @@ MainMenus::MainMenus(QMenuBar *menuBar, QWidget *owner)
 
     m_trayMenu->setObjectName(QStringLiteral("mnuOP"));
     fill(m_trayMenu, TrayItems, countOf(TrayItems));
-    m_trayMenu->setDefaultAction(mnuCTRL);
+    m_trayMenu->setDefaultAction(m_trayOpenAction);
 }
 
 void MainMenus::fill(QMenu *menu, const Item *items, int count)
@@ -149,9 +154,9 @@ void MainMenus::fill(QMenu *menu, const Item *items, int count)
 
 void MainMenus::cannotKeepAbove()
 {
-    AlwaysOnTop->setEnabled(false);
-    AlwaysOnTop->setToolTip(
+    m_alwaysOnTopAction->setEnabled(false);
+    m_alwaysOnTopAction->setToolTip(
         QStringLiteral("Your desktop does not let a window stay above the others."));
-    if (auto *tools = qobject_cast<QMenu *>(AlwaysOnTop->parent()))
+    if (auto *tools = qobject_cast<QMenu *>(m_alwaysOnTopAction->parent()))
         tools->setToolTipsVisible(true);
 }

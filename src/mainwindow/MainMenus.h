@@ -7,8 +7,8 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// The main window's menu bar and the tray's pop-up menu. Every item is a QAction named after the
-// item, both as a member and as its object name.
+// The main window's menu bar and the tray's pop-up menu. Every item is a QAction whose object name
+// is the item's name; its member says which action it is.
 class MainMenus : public QObject
 {
     Q_OBJECT
@@ -22,35 +22,35 @@ public:
     void cannotKeepAbove();
 
     // The menu bar.
-    QAction *MaravelWebsite = nullptr;
-    QAction *PDFDownloadDirectory = nullptr;
-    QAction *User = nullptr;
-    QAction *PrintMainBrowser = nullptr;
-    QAction *Goto = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *MenuMaximiseBrowser = nullptr;
-    QAction *AlwaysOnTop = nullptr;
-    QAction *CheckFreeUpgrade = nullptr;
-    QAction *RefreshRecent = nullptr;
-    QAction *RefreshArchives = nullptr;
-    QAction *Options = nullptr;
-    QAction *UsingOrvane = nullptr;
-    QAction *OrvaneRegister = nullptr;
-    QAction *RetrieveLostPassword = nullptr;
-    QAction *EmailSupport = nullptr;
-    QAction *EmailDevelopers = nullptr;
-    QAction *LeaveFeedback = nullptr;
-    QAction *PrivacyPolicy = nullptr;
-    QAction *Disclaimer = nullptr;
-    QAction *VersionInfo = nullptr;
-    QAction *AboutOrvane = nullptr;
+    QAction *m_maravelWebsiteAction = nullptr;
+    QAction *m_pdfDownloadDirectoryAction = nullptr;
+    QAction *m_userAction = nullptr;
+    QAction *m_printMainBrowserAction = nullptr;
+    QAction *m_gotoAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_maximiseBrowserAction = nullptr;
+    QAction *m_alwaysOnTopAction = nullptr;
+    QAction *m_checkFreeUpgradeAction = nullptr;
+    QAction *m_refreshRecentAction = nullptr;
+    QAction *m_refreshArchivesAction = nullptr;
+    QAction *m_optionsAction = nullptr;
+    QAction *m_usingOrvaneAction = nullptr;
+    QAction *m_orvaneRegisterAction = nullptr;
+    QAction *m_retrieveLostPasswordAction = nullptr;
+    QAction *m_emailSupportAction = nullptr;
+    QAction *m_emailDevelopersAction = nullptr;
+    QAction *m_leaveFeedbackAction = nullptr;
+    QAction *m_privacyPolicyAction = nullptr;
+    QAction *m_disclaimerAction = nullptr;
+    QAction *m_versionInfoAction = nullptr;
+    QAction *m_aboutOrvaneAction = nullptr;
     // The tray menu.
-    QAction *mnuCTRL = nullptr;
-    QAction *mnuCheckFreeUpgrade = nullptr;
-    QAction *mnuUser = nullptr;
-    QAction *Goto2 = nullptr;
-    QAction *MaravelWebsite2 = nullptr;
-    QAction *mnuQuit = nullptr;
+    QAction *m_trayOpenAction = nullptr;
+    QAction *m_trayCheckFreeUpgradeAction = nullptr;
+    QAction *m_trayUserAction = nullptr;
+    QAction *m_trayGotoAction = nullptr;
+    QAction *m_trayMaravelWebsiteAction = nullptr;
+    QAction *m_trayQuitAction = nullptr;
 
     // One row of a menu table.
     struct Item;

@@ -52,7 +52,7 @@ public:
         strip.setProgressVisible(false);
     }
     void colourFrameCorners() override { m_window.m_canvas->colourFrameCorners(); }
-    void noSysIcon(bool restore) override { m_window.noSysIcon(restore); }
+    void NoSysIcon(bool restore) override { m_window.NoSysIcon(restore); }
     void setWindowState(WindowState state) override { m_window.applyWindowState(state); }
     bool isMinimised() const override { return m_window.currentState() == WindowState::Minimised; }
     void runResizeHandling() override { m_window.runResizeHandling(); }
@@ -88,7 +88,7 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
     , m_tray(new TrayHandling(
-          tray, trap, m_menus->trayMenu(), [this] { noSysIcon(true); }, this))
+          tray, trap, m_menus->trayMenu(), [this] { NoSysIcon(true); }, this))
     , m_timerLoadFiles(namedTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(namedTimer(this, "NewVersionTimer", 5000))
     , m_timer1(namedTimer(this, "Timer1", 30000))
@@ -145,38 +145,42 @@ ReportTreeSink &OrvaneMain::archiveTree()
 void OrvaneMain::connectActions()
 {
     const MainMenus &m = *m_menus;
-    connect(m.User, &QAction::triggered, this, &OrvaneMain::switchUser);
-    connect(m.mnuExit, &QAction::triggered, this, &OrvaneMain::closeFromMenu);
-    connect(m.mnuCTRL, &QAction::triggered, this, &OrvaneMain::openFromTray);
-    connect(m.mnuQuit, &QAction::triggered, this, &OrvaneMain::exitFromTray);
-    connect(m.mnuUser, &QAction::triggered, this, &OrvaneMain::switchUserFromTray);
-    connect(m.mnuCheckFreeUpgrade, &QAction::triggered, this,
+    connect(m.m_userAction, &QAction::triggered, this, &OrvaneMain::switchUser);
+    connect(m.m_exitAction, &QAction::triggered, this, &OrvaneMain::closeFromMenu);
+    connect(m.m_trayOpenAction, &QAction::triggered, this, &OrvaneMain::openFromTray);
+    connect(m.m_trayQuitAction, &QAction::triggered, this, &OrvaneMain::exitFromTray);
+    connect(m.m_trayUserAction, &QAction::triggered, this, &OrvaneMain::switchUserFromTray);
+    connect(m.m_trayCheckFreeUpgradeAction, &QAction::triggered, this,
             &OrvaneMain::checkFreeUpgradeFromTray);
-    connect(m.MenuMaximiseBrowser, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
-    connect(m.AlwaysOnTop, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
-    connect(m.PrintMainBrowser, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
-    connect(m.Options, &QAction::triggered, this,
+    connect(m.m_maximiseBrowserAction, &QAction::triggered, this, &OrvaneMain::fullScreenToggled);
+    connect(m.m_alwaysOnTopAction, &QAction::triggered, this, &OrvaneMain::alwaysOnTopToggled);
+    connect(m.m_printMainBrowserAction, &QAction::triggered, this, &OrvaneMain::printMainBrowser);
+    connect(m.m_optionsAction, &QAction::triggered, this,
             [this] { ShowOverTopmost([this] { Q_EMIT optionsRequested(); }); });
-    connect(m.AboutOrvane, &QAction::triggered, this,
+    connect(m.m_aboutOrvaneAction, &QAction::triggered, this,
             [this] { ShowOverTopmost([this] { Q_EMIT aboutRequested(); }); });
 
-    connect(m.CheckFreeUpgrade, &QAction::triggered, this, &OrvaneMain::checkFreeUpgradeRequested);
-    connect(m.OrvaneRegister, &QAction::triggered, this, &OrvaneMain::freeAccountRequested);
-    connect(m.MaravelWebsite, &QAction::triggered, this, &OrvaneMain::homePageRequested);
-    connect(m.MaravelWebsite2, &QAction::triggered, this, &OrvaneMain::homePageFromTrayRequested);
-    connect(m.RefreshRecent, &QAction::triggered, this, &OrvaneMain::refreshRecentRequested);
-    connect(m.RefreshArchives, &QAction::triggered, this, &OrvaneMain::refreshArchivesRequested);
-    connect(m.PDFDownloadDirectory, &QAction::triggered, this,
+    connect(m.m_checkFreeUpgradeAction, &QAction::triggered, this,
+            &OrvaneMain::checkFreeUpgradeRequested);
+    connect(m.m_orvaneRegisterAction, &QAction::triggered, this, &OrvaneMain::freeAccountRequested);
+    connect(m.m_maravelWebsiteAction, &QAction::triggered, this, &OrvaneMain::homePageRequested);
+    connect(m.m_trayMaravelWebsiteAction, &QAction::triggered, this,
+            &OrvaneMain::homePageFromTrayRequested);
+    connect(m.m_refreshRecentAction, &QAction::triggered, this,
+            &OrvaneMain::refreshRecentRequested);
+    connect(m.m_refreshArchivesAction, &QAction::triggered, this,
+            &OrvaneMain::refreshArchivesRequested);
+    connect(m.m_pdfDownloadDirectoryAction, &QAction::triggered, this,
             &OrvaneMain::downloadFolderRequested);
     const std::pair<QAction *, PageCommand> pages[] = {
-        { m.UsingOrvane, PageCommand::HelpTopics },
-        { m.RetrieveLostPassword, PageCommand::RetrieveLostPassword },
-        { m.EmailSupport, PageCommand::ContactCustomerService },
-        { m.EmailDevelopers, PageCommand::TechnicalSupport },
-        { m.LeaveFeedback, PageCommand::Feedback },
-        { m.PrivacyPolicy, PageCommand::PrivacyPolicy },
-        { m.Disclaimer, PageCommand::RequiredDisclaimers },
-        { m.VersionInfo, PageCommand::VersionInformation },
+        { m.m_usingOrvaneAction, PageCommand::HelpTopics },
+        { m.m_retrieveLostPasswordAction, PageCommand::RetrieveLostPassword },
+        { m.m_emailSupportAction, PageCommand::ContactCustomerService },
+        { m.m_emailDevelopersAction, PageCommand::TechnicalSupport },
+        { m.m_leaveFeedbackAction, PageCommand::Feedback },
+        { m.m_privacyPolicyAction, PageCommand::PrivacyPolicy },
+        { m.m_disclaimerAction, PageCommand::RequiredDisclaimers },
+        { m.m_versionInfoAction, PageCommand::VersionInformation },
     };
     for (const auto &[action, page] : pages)
         connect(action, &QAction::triggered, this,
@@ -215,7 +219,7 @@ void OrvaneMain::printMainBrowser()
     m_browser.print();
 }
 
-void OrvaneMain::noSysIcon(bool restore)
+void OrvaneMain::NoSysIcon(bool restore)
 {
     m_trap.trapErrors(QStringLiteral("NoSysIcon"), [&](ErrorLine &line) {
         if (restore) {
@@ -300,13 +304,13 @@ TrayRules::AfterResize OrvaneMain::runResizeHandling()
             m_canvas->apply(m_layout);
         }
         if (after.hideToTray)
-            noSysIcon(false);
+            NoSysIcon(false);
         if (after.layOutMaximisedBrowser) {
             m_layout.maximiseBrowser(W, H);
             m_canvas->apply(m_layout);
         }
         if (after.restore)
-            noSysIcon(true);
+            NoSysIcon(true);
     });
     m_inResize = false;
     return after;
@@ -439,7 +443,7 @@ void OrvaneMain::openFromTray()
     if (!m_decisions.trayCommandAllowed())
         return;
     Q_EMIT restoringFromTray();
-    noSysIcon(true);
+    NoSysIcon(true);
 }
 
 void OrvaneMain::comeForward()
@@ -470,6 +474,6 @@ void OrvaneMain::checkFreeUpgradeFromTray()
 {
     if (!m_decisions.trayCommandAllowed())
         return;
-    noSysIcon(true);
+    NoSysIcon(true);
     Q_EMIT upgradeCheckFromTrayRequested();
 }

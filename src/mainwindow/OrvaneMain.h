@@ -95,7 +95,7 @@ private:
     void connectActions();
     void connectTimers();
     void printMainBrowser();
-    void noSysIcon(bool restore);
+    void NoSysIcon(bool restore);
     void applyWindowState(MainFormView::WindowState state);
     void minimise();
     TrayRules::AfterResize runResizeHandling();

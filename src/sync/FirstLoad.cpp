@@ -33,7 +33,7 @@ FirstLoad::FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPa
 {
 }
 
-void FirstLoad::TimerLoadFiles_Timer()
+void FirstLoad::run()
 {
     // While the first-run dialog is open the timer keeps ticking and the load waits.
     if (m_flags.FirstRunDialogOpen)

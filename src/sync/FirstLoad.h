@@ -35,7 +35,7 @@ public:
               ErrorTrap &trap, Browser &readingPane, WindowSteps window);
 
     // The tick of the window's load timer.
-    void TimerLoadFiles_Timer();
+    void run();
 
 private:
     const SharedFlags &m_flags;

@@ -71,7 +71,7 @@ NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
 {
 }
 
-void NewReportCheck::Timer1_Timer()
+void NewReportCheck::checkIfDue()
 {
     m_trap.trapErrors(QStringLiteral("MainFormTimer"), [this](ErrorLine &) {
         // A tick inside a running check's probe wait leaves that check alone.
@@ -167,14 +167,14 @@ void NewReportCheck::RefreshCatalogue(int which)
     });
 }
 
-void NewReportCheck::RefreshRecent()
+void NewReportCheck::refreshRecent()
 {
     m_messages.show(QStringLiteral("Orvane will now search for new reports."),
                     QStringLiteral("Search: Recent Reports."));
     RefreshCatalogue(1);
 }
 
-void NewReportCheck::RefreshArchives()
+void NewReportCheck::refreshArchives()
 {
     m_messages.show(
         QStringLiteral("Orvane will now synchronize your archives with our central server."),

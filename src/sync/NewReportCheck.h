@@ -32,14 +32,14 @@ public:
                    StatusLine &status, ErrorTrap &trap);
 
     // The tick of the window's 30-second timer: a check once `NextCheckTime` is reached.
-    void Timer1_Timer();
+    void checkIfDue();
     void CheckTimeStamp();
     // 1: the recent catalogue; 2: the archive. No probe, and the alert always comes.
     void RefreshCatalogue(int which);
 
     // The Tools menu's "Search For New Reports" and "Refresh Archives".
-    void RefreshRecent();
-    void RefreshArchives();
+    void refreshRecent();
+    void refreshArchives();
 
 private:
     // How a catalogue download ended, and with which file.

@@ -30,7 +30,7 @@ public:
         if (duringBeforeRegister)
             duringBeforeRegister();
     }
-    void noSysIcon(bool restore) override
+    void NoSysIcon(bool restore) override
     {
         calls << QStringLiteral("noSysIcon=%1").arg(restore);
         if (restore)

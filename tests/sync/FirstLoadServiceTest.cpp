@@ -22,7 +22,7 @@ protected:
                        LocalPaths(shell.state.applicationFolder), files, shell.accounts, folders,
                        probe, downloader, trees, shell.trap, view.readingPane,
                        { [] {}, [] {} });
-        load.TimerLoadFiles_Timer();
+        load.run();
         navigations = view.calls.filter(QStringLiteral("navigate "));
     }
 

@@ -84,7 +84,7 @@ QStringList downloadedNames(const FakeUrlDownloader &downloader)
 TEST(FirstLoad, FirstRunFetchesEverythingRecordsTheStampAndBuildsBothTrees)
 {
     FirstLoadFixture f;
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
 
     EXPECT_EQ(f.view.calls.mid(0, 3),
               QStringList({ QStringLiteral("TimerLoadFiles=0"), QStringLiteral("HookWindowProc=1"),
@@ -107,7 +107,7 @@ TEST(FirstLoad, LaterRunWithAllFilesMakesNoRequest)
     FirstLoadFixture f;
     f.storeAccount();
     f.putAllFiles();
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
 
     EXPECT_TRUE(f.downloader.calls.isEmpty());
     EXPECT_EQ(f.requests.created, 0u);
@@ -122,7 +122,7 @@ TEST(FirstLoad, OnlyAMissingFileIsFetchedAgain)
     f.storeAccount();
     f.putAllFiles();
     f.fake.files.files.remove(folder + QStringLiteral("/TreeViewArchive.txt"));
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
     EXPECT_EQ(downloadedNames(f.downloader), QStringList({ "TreeViewArchive.txt" }));
     EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
 }
@@ -131,7 +131,7 @@ TEST(FirstLoad, WaitsWhileTheFirstRunDialogIsOpen)
 {
     FirstLoadFixture f;
     f.state.flags.FirstRunDialogOpen = true;
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
     EXPECT_TRUE(f.view.calls.isEmpty());
     EXPECT_TRUE(f.downloader.calls.isEmpty());
 }
@@ -142,7 +142,7 @@ TEST(FirstLoad, RegistrationPageForANewAccountRequestEvenWithAnAccountStored)
     f.storeAccount();
     f.putAllFiles();
     f.state.flags.NewAccountRequested = true;
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
     EXPECT_TRUE(f.view.calls.contains(QStringLiteral("navigate ") + service
                                       + QStringLiteral("/orvane/register1.asp")));
 }
@@ -153,7 +153,7 @@ TEST(FirstLoad, AnUnreachableServiceLeavesAnEmptyStampAndAnErrorFromTheTrees)
     f.storeAccount();
     f.requests.exchanges.clear();
     f.downloader.served.clear();
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
 
     EXPECT_EQ(f.fake.files.files.value(folder + QStringLiteral("/Time.dmf")), "\r\n");
     EXPECT_EQ(f.downloader.calls.size(), 4);
@@ -166,7 +166,7 @@ TEST(FirstLoad, AStampFileThatCannotBeWrittenStopsTheLoad)
     FirstLoadFixture f;
     f.storeAccount();
     f.fake.files.failWrites.insert(folder + QStringLiteral("/Time.dmf"));
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
     EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("TimerLoadFiles_Timer_Error"));
     EXPECT_TRUE(f.downloader.calls.isEmpty());
     EXPECT_TRUE(f.recent.forest.isEmpty());
@@ -181,7 +181,7 @@ TEST(FirstLoad, EndingTheProgramDuringTheProbeLeavesNoStampFile)
     FirstLoadFixture f;
     f.storeAccount();
     f.fake.pump.duringWait = [&] { f.state.flags.ProgramEnding = true; };
-    f.load.TimerLoadFiles_Timer();
+    f.load.run();
     EXPECT_FALSE(f.fake.files.exists(folder + QStringLiteral("/Time.dmf")));
     EXPECT_TRUE(f.downloader.calls.isEmpty());
     EXPECT_EQ(f.errorWindow.opened, 0);

@@ -75,7 +75,7 @@ TEST_F(NewReportCheckAgainstService, AnArchiveFaultChangesNeitherCopyUntilItEnds
 TEST_F(NewReportCheckAgainstService, SearchingWithTheServiceStoppedSaysItCouldNotBeReached)
 {
     m_service.reset();
-    check->RefreshRecent();
+    check->refreshRecent();
 
     EXPECT_EQ(alert.shown, 0);
     EXPECT_TRUE(sound.played.isEmpty());

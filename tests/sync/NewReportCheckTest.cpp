@@ -65,7 +65,7 @@ struct CheckFixture : TreesFixture
     void tickAfter(int seconds)
     {
         fake.clock.current = fake.clock.current.addSecs(seconds);
-        check.Timer1_Timer();
+        check.checkIfDue();
     }
 
     FakeHeaderRequestFactory requests;
@@ -113,7 +113,7 @@ TEST(NewReportPolling, ChecksFollowTheDelayTime)
         for (qint64 tickAt = 30; tickAt <= c.checksAt.last() + 60; tickAt += 30) {
             const std::size_t before = f.requests.created;
             f.fake.clock.current = start.addSecs(tickAt);
-            f.check.Timer1_Timer();
+            f.check.checkIfDue();
             if (f.requests.created != before)
                 checksAt << tickAt;
         }
@@ -143,7 +143,7 @@ TEST(NewReportPolling, EmptyNextCheckTimeIsDueAtOnce)
 {
     CheckFixture f;
     f.serverStamp(oldStamp);
-    f.check.Timer1_Timer();
+    f.check.checkIfDue();
     EXPECT_EQ(f.requests.created, 1u);
     EXPECT_EQ(f.state.preferences.NextCheckTime, nextCheckTime(f.fake.clock.current, 60));
 }
@@ -242,7 +242,7 @@ TEST(NewReportPolling, AFailedDownloadChangesNeitherCatalogueAndIsRetriedNextPer
         f.downloader.served.remove(c.address);
         f.downloader.failures.insert(c.address, c.outcome);
         f.serverStamp(newStamp, 3);
-        f.check.Timer1_Timer();
+        f.check.checkIfDue();
         f.tickAfter(90);
 
         EXPECT_EQ(f.requests.created, 2u);
@@ -336,9 +336,9 @@ TEST(NewReportPolling, OneCheckAtATime)
     CheckFixture f;
     f.serverStamp(newStamp);
     // Ticks that fall inside the probe's wait, and inside the downloads.
-    f.fake.pump.duringWait = [&f] { f.check.Timer1_Timer(); };
-    f.downloader.duringDownload = [&f] { f.check.Timer1_Timer(); };
-    f.check.Timer1_Timer();
+    f.fake.pump.duringWait = [&f] { f.check.checkIfDue(); };
+    f.downloader.duringDownload = [&f] { f.check.checkIfDue(); };
+    f.check.checkIfDue();
 
     EXPECT_EQ(f.requests.created, 1u);
     EXPECT_EQ(f.downloader.calls.size(), 2);
@@ -353,7 +353,7 @@ TEST(NewReportPolling, ABusyCatalogueOrTheProgramsEndSkipsTheTick)
         f.serverStamp(newStamp);
         f.state.flags.CatalogueBusy = !ending;
         f.state.flags.ProgramEnding = ending;
-        f.check.Timer1_Timer();
+        f.check.checkIfDue();
         EXPECT_EQ(f.requests.created, 0u);
         EXPECT_TRUE(f.downloader.calls.isEmpty());
         EXPECT_TRUE(f.state.preferences.NextCheckTime.isEmpty());
@@ -365,7 +365,7 @@ TEST(NewReportPolling, ABusyCatalogueOrTheProgramsEndSkipsTheTick)
 TEST(ManualRefresh, RecentAlwaysAlertsAndLeavesTheStampToThePeriodicCheck)
 {
     CheckFixture f;
-    f.check.RefreshRecent();
+    f.check.refreshRecent();
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].text,
@@ -442,7 +442,7 @@ TEST(ManualRefresh, AFailedRefreshSaysWhyAndDoesNotAlert)
 TEST(ManualRefresh, ArchivesLeaveTheStampFileAlone)
 {
     CheckFixture f;
-    f.check.RefreshArchives();
+    f.check.refreshArchives();
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].text,

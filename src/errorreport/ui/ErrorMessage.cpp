@@ -69,9 +69,9 @@ ErrorMessage::ErrorMessage(const QString &report, ErrorReportSubmission &submiss
     auto *cmdContinue = button(this, "CmdContinue", QStringLiteral("&Continue"), 180);
     auto *cmdExit = button(this, "CmdExit", QStringLiteral("&Exit Program"), 1710);
     auto *reportError = button(this, "ReportErrorCommand", QStringLiteral("&Report Error"), 3240);
-    connect(cmdContinue, &QPushButton::clicked, this, &ErrorMessage::CmdContinue_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &ErrorMessage::CmdExit_Click);
-    connect(reportError, &QPushButton::clicked, this, &ErrorMessage::ReportErrorCommand_Click);
+    connect(cmdContinue, &QPushButton::clicked, this, &ErrorMessage::continueProgram);
+    connect(cmdExit, &QPushButton::clicked, this, &ErrorMessage::closeAndExit);
+    connect(reportError, &QPushButton::clicked, this, &ErrorMessage::sendReport);
 
     QLabel *label2 = label(this, "Label2", QStringLiteral("Error Details and machine specs:"),
                            QRect(180, 1290, 4515, 240));
@@ -90,7 +90,7 @@ ErrorMessage::ErrorMessage(const QString &report, ErrorReportSubmission &submiss
     m_autoReport->setObjectName(QStringLiteral("AutoReport"));
     m_autoReport->setSingleShot(true);
     m_autoReport->setInterval(1000);
-    connect(m_autoReport, &QTimer::timeout, this, &ErrorMessage::AutoReport_Timer);
+    connect(m_autoReport, &QTimer::timeout, this, &ErrorMessage::askToReport);
     m_autoReport->start();
 
     centreOnScreen();
@@ -116,25 +116,25 @@ void ErrorMessage::centreOnScreen()
         move(screen->geometry().center() - rect().center());
 }
 
-void ErrorMessage::AutoReport_Timer()
+void ErrorMessage::askToReport()
 {
     m_autoReport->stop();
     const QPointer<ErrorMessage> alive(this);
     if (m_submission.askToSend() && alive)
-        ReportErrorCommand_Click();
+        sendReport();
 }
 
-void ErrorMessage::ReportErrorCommand_Click()
+void ErrorMessage::sendReport()
 {
     m_submission.send(reportText());
 }
 
-void ErrorMessage::CmdContinue_Click()
+void ErrorMessage::continueProgram()
 {
     close();
 }
 
-void ErrorMessage::CmdExit_Click()
+void ErrorMessage::closeAndExit()
 {
     const std::function<void()> exitProgram = m_exitProgram;
     close();

@@ -24,10 +24,10 @@ public:
 
 private:
     void centreOnScreen();
-    void AutoReport_Timer();
-    void ReportErrorCommand_Click();
-    void CmdContinue_Click();
-    void CmdExit_Click();
+    void askToReport();
+    void sendReport();
+    void continueProgram();
+    void closeAndExit();
 
     ErrorReportSubmission &m_submission;
     std::function<void()> m_exitProgram;

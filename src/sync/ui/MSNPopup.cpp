@@ -68,7 +68,7 @@ MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, Q
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(AlertAnimation::FirstInterval);
-    connect(m_timer1, &QTimer::timeout, this, &MSNPopup::Timer1_Timer);
+    connect(m_timer1, &QTimer::timeout, this, &MSNPopup::animate);
 
     placeOnLoad();
 }
@@ -101,7 +101,7 @@ void MSNPopup::placeOnLoad()
     });
 }
 
-void MSNPopup::Timer1_Timer()
+void MSNPopup::animate()
 {
     m_trap.trapErrors(QStringLiteral("OrvanePOPUPTimer"), [this](ErrorLine &) {
         const AlertAnimation::Step step = m_animation->tick();
@@ -118,7 +118,7 @@ void MSNPopup::Timer1_Timer()
     });
 }
 
-void MSNPopup::MessageLabel_Click()
+void MSNPopup::showMainWindow()
 {
     m_trap.trapErrors(QStringLiteral("POPUP MessageLabelGotoMainFormError"), [this](ErrorLine &) {
         m_bringMainWindowBack();
@@ -137,7 +137,7 @@ bool MSNPopup::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_messageLabel && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        MessageLabel_Click();
+        showMainWindow();
         return true;
     }
     return QWidget::eventFilter(watched, event);

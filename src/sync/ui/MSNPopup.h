@@ -30,8 +30,8 @@ protected:
 
 private:
     void placeOnLoad();
-    void Timer1_Timer();
-    void MessageLabel_Click();
+    void animate();
+    void showMainWindow();
     // Top and height in twips; the left edge stays where it was placed.
     void applyTwips(int top, int height);
 
