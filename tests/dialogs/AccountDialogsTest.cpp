@@ -1,5 +1,6 @@
 #include "dialogs/ui/AccountDialogs.h"
 
+#include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "catalogue/ServiceAddresses.h"
 #include "dialogs/ui/UserSettings.h"
@@ -95,11 +96,7 @@ protected:
         return AccountDialogs(
             shell.state.account, shell.state.flags.NewAccountRequested,
             ServiceAddresses(shell.state.serviceBaseUrl), store, shell.fake.messages, shell.trap,
-            [this](const QString &address) {
-                navigated.append(address);
-                openAtNavigation = openUserSettings().size();
-            },
-            &owner);
+            readingPane, &owner);
     }
 
     QList<UserSettings *> openUserSettings() const
@@ -133,7 +130,22 @@ protected:
 
     ShellFixture shell;
     QWidget owner;
-    QStringList navigated;
+    // The reading pane notes how many account windows were open when a page was asked for.
+    struct ReadingPane : RecordingBrowser
+    {
+        explicit ReadingPane(AccountDialogsTest &test)
+            : m_test(test)
+        {
+        }
+        void Navigate(const QString &address) override
+        {
+            RecordingBrowser::Navigate(address);
+            m_test.openAtNavigation = m_test.openUserSettings().size();
+        }
+        AccountDialogsTest &m_test;
+    };
+
+    ReadingPane readingPane { *this };
     qsizetype openAtNavigation = -1;
 };
 
@@ -279,7 +291,7 @@ TEST_P(BothDialogs, StaysOpenThroughASlowKeychainAndClosesWhenItAnswers)
         processDeferredDeletes();
         ASSERT_FALSE(watched.isNull());
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(navigated.isEmpty());
+        EXPECT_TRUE(readingPane.navigations.isEmpty());
         EXPECT_EQ(shell.fake.credentials.pending.size(), 1);
 
         shell.fake.credentials.answer();
@@ -434,7 +446,7 @@ TEST_F(AccountDialogsTest, LostPasswordClosesFirstThenNavigatesAndStoresNothing)
 
     child<QPushButton>(window, "LostPasswordCMD")->click();
 
-    EXPECT_EQ(navigated,
+    EXPECT_EQ(readingPane.navigations,
               QStringList(QStringLiteral("https://reports.example.net/orvane/LostPassword.asp")));
     EXPECT_EQ(openAtNavigation, 0);
     EXPECT_TRUE(shell.fake.settings.writes.isEmpty());

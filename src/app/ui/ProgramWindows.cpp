@@ -13,8 +13,7 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
              readingPane, m_decisions)
     , m_dialogs(
           state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
-          accounts, platform.messages, trap,
-          [&browser](const QString &address) { browser.Navigate(address); }, &m_main)
+          accounts, platform.messages, trap, browser, &m_main)
     , m_preferenceDialogs(state.preferences, state.account, state.applicationFolder,
                           state.SystemFolder,
                           { platform.settings, platform.files, platform.messages,

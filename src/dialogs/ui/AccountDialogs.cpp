@@ -4,17 +4,18 @@
 #include "dialogs/ui/BeforeRegister.h"
 #include "dialogs/ui/Register.h"
 #include "dialogs/ui/UserSettings.h"
+#include "platform/Browser.h"
 
 AccountDialogs::AccountDialogs(UserAccount &account, bool &newAccountRequested,
                                ServiceAddresses service, AccountStore &store, MessageBox &messages,
-                               ErrorTrap &trap, Navigate navigateMainBrowser, QWidget *owner)
+                               ErrorTrap &trap, Browser &readingPane, QWidget *owner)
     : m_account(account)
     , m_newAccountRequested(newAccountRequested)
     , m_service(std::move(service))
     , m_store(store)
     , m_messages(messages)
     , m_trap(trap)
-    , m_navigate(std::move(navigateMainBrowser))
+    , m_readingPane(readingPane)
     , m_owner(owner)
 {
 }
@@ -37,8 +38,10 @@ void AccountDialogs::showUserSettings()
         m_userSettings->activateWindow();
         return;
     }
-    const auto openLostPassword
-        = [navigate = m_navigate, address = m_service.lostPasswordPage()] { navigate(address); };
+    const auto openLostPassword = [&readingPane = m_readingPane,
+                                   address = m_service.lostPasswordPage()] {
+        readingPane.Navigate(address);
+    };
     m_userSettings = new UserSettings(m_account, AccountSaver(m_store, m_messages, m_account),
                                       m_trap, openLostPassword, m_owner);
     m_userSettings->show();

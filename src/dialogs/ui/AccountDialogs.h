@@ -5,10 +5,10 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 struct UserAccount;
 class AccountStore;
+class Browser;
 class ErrorTrap;
 class MessageBox;
 class QWidget;
@@ -20,13 +20,12 @@ class AccountDialogs : public QObject, public AccountDialogOpener
     Q_OBJECT
 
 public:
-    using Navigate = std::function<void(const QString &address)>;
-
     // `account` is the program's account, which the dialogs show and a save replaces;
-    // `newAccountRequested` is set by the first-run choice.
+    // `newAccountRequested` is set by the first-run choice. The lost-password page opens in
+    // `readingPane`.
     AccountDialogs(UserAccount &account, bool &newAccountRequested, ServiceAddresses service,
                    AccountStore &store, MessageBox &messages, ErrorTrap &trap,
-                   Navigate navigateMainBrowser, QWidget *owner);
+                   Browser &readingPane, QWidget *owner);
 
     void showBeforeRegisterModal() override;
     void showUserSettings() override;
@@ -38,7 +37,7 @@ private:
     AccountStore &m_store;
     MessageBox &m_messages;
     ErrorTrap &m_trap;
-    Navigate m_navigate;
+    Browser &m_readingPane;
     QWidget *m_owner;
     QPointer<UserSettings> m_userSettings;
 };
