@@ -52,9 +52,6 @@ WebEngineBrowser::WebEngineBrowser(const QString &name, QWidget *parent,
     connect(shown, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
     connect(shown, &QWebEnginePage::urlChanged, this,
             [this] { handle({ Event::Kind::UrlChanged }); });
-    connect(shown, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
-        handle({ visible ? Event::Kind::Shown : Event::Kind::Hidden });
-    });
     // The engine makes a discarded page active again as soon as it shows, and reloads it then.
     connect(shown, &QWebEnginePage::lifecycleStateChanged, this,
             [this](QWebEnginePage::LifecycleState state) {
@@ -111,11 +108,20 @@ void WebEngineBrowser::restorePage()
 }
 
 // A window hidden in the tray still hands its widgets a show event when it leaves the minimised
-// state. The page is not in sight then: it stays as it is, let go or not.
+// state. The page is not in sight then: it stays as it is, let go or not. The view shows and hides
+// its page itself; the page is told of it once the engine is done with it.
 void WebEngineBrowser::showEvent(QShowEvent *event)
 {
-    if (isVisible())
-        QWebEngineView::showEvent(event);
+    if (!isVisible())
+        return;
+    QWebEngineView::showEvent(event);
+    handle({ Event::Kind::Shown });
+}
+
+void WebEngineBrowser::hideEvent(QHideEvent *event)
+{
+    QWebEngineView::hideEvent(event);
+    handle({ Event::Kind::Hidden });
 }
 
 void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
