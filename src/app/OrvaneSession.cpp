@@ -168,16 +168,6 @@ void OrvaneSession::refreshArchives()
     m_newReports.refreshArchives();
 }
 
-void OrvaneSession::restoreFromTray()
-{
-    m_state.flags.RestoreFromTray = true;
-}
-
-void OrvaneSession::exitFromTray()
-{
-    m_state.flags.TrayIconExit = true;
-}
-
 void OrvaneSession::setBrowserMaximised(bool maximised)
 {
     m_state.flags.BrowserMaximised = maximised;

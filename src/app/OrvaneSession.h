@@ -79,9 +79,6 @@ public Q_SLOTS:
     void openHomePage();
     void openHomePageFromTray();
 
-    // The tray's "Open" brings the window back; its "Exit Orvane" comes before the window closes.
-    void restoreFromTray();
-    void exitFromTray();
     // View > full-screen reading and "Always on Top" were switched.
     void setBrowserMaximised(bool maximised);
     void setAlwaysOnTop(bool onTop);

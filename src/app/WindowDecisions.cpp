@@ -41,3 +41,16 @@ bool WindowDecisions::trayCommandAllowed()
                     QStringLiteral("Software Update"));
     return false;
 }
+
+bool WindowDecisions::openFromTray()
+{
+    if (!trayCommandAllowed())
+        return false;
+    m_flags.RestoreFromTray = true;
+    return true;
+}
+
+void WindowDecisions::exitFromTray()
+{
+    m_flags.TrayIconExit = true;
+}

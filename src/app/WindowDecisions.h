@@ -18,6 +18,8 @@ public:
     CloseDecision closeRequested(MainFormView &view) override;
     TrayRules::AfterResize resized(MainFormView::WindowState state, bool trayAvailable) override;
     bool trayCommandAllowed() override;
+    bool openFromTray() override;
+    void exitFromTray() override;
 
 private:
     SharedFlags &m_flags;

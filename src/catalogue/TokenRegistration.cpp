@@ -82,16 +82,16 @@ void TokenRegistration::RegisterTokenComponent()
     const QString script = m_local.tokenRegistrationScript();
     if (!m_files.write(script, registrationScript(m_program.registrationTool(), copy)))
         throw RuntimeError(ErrorNumbers::PathFileAccessError);
+#ifdef Q_OS_WIN
+    const QString shell = QStringLiteral("cmd.exe");
+    const QStringList arguments { QStringLiteral("/c"), script };
+#else
+    const QString shell = QStringLiteral("/bin/sh");
+    const QStringList arguments { script };
+#endif
     // Outlives this call when the script takes longer than the wait.
     const auto ended = std::make_shared<bool>(false);
-#ifdef Q_OS_WIN
-    const bool started = m_launcher.startWatched(
-        QStringLiteral("cmd.exe"), { QStringLiteral("/c"), script }, [ended] { *ended = true; });
-#else
-    const bool started = m_launcher.startWatched(QStringLiteral("/bin/sh"), { script },
-                                                 [ended] { *ended = true; });
-#endif
-    if (started)
+    if (m_launcher.startWatched(shell, arguments, [ended] { *ended = true; }))
         m_pump.waitUntil([ended] { return *ended; }, registrationWaitMs);
     m_files.remove(script);
     m_status.DisplayStatus(StatusKeyword::Idle);

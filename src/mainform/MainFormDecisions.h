@@ -18,4 +18,9 @@ public:
     virtual TrayRules::AfterResize resized(MainFormView::WindowState state, bool trayAvailable) = 0;
     // Whether a tray command may act now; when it may not, the user has been told why.
     virtual bool trayCommandAllowed() = 0;
+    // The tray's "Open": false when a tray command may not act now; otherwise the window is about
+    // to come back, and its resize rules are to restore it whatever state it shows.
+    virtual bool openFromTray() = 0;
+    // The tray's "Exit Orvane", just before the window is asked to close.
+    virtual void exitFromTray() = 0;
 };

@@ -440,10 +440,8 @@ void OrvaneMain::closeFromMenu()
 
 void OrvaneMain::openFromTray()
 {
-    if (!m_decisions.trayCommandAllowed())
-        return;
-    Q_EMIT restoringFromTray();
-    NoSysIcon(true);
+    if (m_decisions.openFromTray())
+        NoSysIcon(true);
 }
 
 void OrvaneMain::comeForward()
@@ -454,7 +452,7 @@ void OrvaneMain::comeForward()
 
 void OrvaneMain::exitFromTray()
 {
-    Q_EMIT exitingFromTray();
+    m_decisions.exitFromTray();
     m_tray->deleteTrayIcon();
     close();
 }

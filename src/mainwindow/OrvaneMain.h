@@ -77,10 +77,6 @@ Q_SIGNALS:
     void freeAccountRequested();
     void homePageRequested();
     void homePageFromTrayRequested();
-    // The tray's "Open", allowed, just before the window comes back.
-    void restoringFromTray();
-    // The tray's "Exit Orvane", just before the window is asked to close.
-    void exitingFromTray();
     void browserMaximisedChanged(bool maximised);
     void alwaysOnTopChanged(bool onTop);
 

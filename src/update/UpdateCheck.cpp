@@ -78,12 +78,10 @@ void UpdateCheck::CheckNewerVersion()
             // the next check fetches the file again.
             if (arrived && !m_services.files.write(stampFile, fresh.toLatin1() + "\r\n"))
                 throw RuntimeError(ErrorNumbers::PathFileAccessError);
-            BeginDownloadProcess();
-            if (m_offerRefused)
-                return;
-        } else if (m_askedFromMenu && m_services.installation.isPackaged()) {
-            // The package manager may not have installed the version announced before: the
-            // menu tells of it again, from the version file at hand.
+        }
+        // The package manager may not have installed the version announced before: the menu
+        // tells of it again, from the version file at hand.
+        if (changed || (m_askedFromMenu && m_services.installation.isPackaged())) {
             BeginDownloadProcess();
             if (m_offerRefused)
                 return;

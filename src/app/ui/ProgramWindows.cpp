@@ -70,9 +70,6 @@ void ProgramWindows::connectSession()
                      &OrvaneSession::openHomePage);
     QObject::connect(&m_main, &OrvaneMain::homePageFromTrayRequested, session,
                      &OrvaneSession::openHomePageFromTray);
-    QObject::connect(&m_main, &OrvaneMain::restoringFromTray, session,
-                     &OrvaneSession::restoreFromTray);
-    QObject::connect(&m_main, &OrvaneMain::exitingFromTray, session, &OrvaneSession::exitFromTray);
     QObject::connect(&m_main, &OrvaneMain::browserMaximisedChanged, session,
                      &OrvaneSession::setBrowserMaximised);
     QObject::connect(&m_main, &OrvaneMain::alwaysOnTopChanged, session,
