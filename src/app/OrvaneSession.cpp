@@ -51,9 +51,9 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
                     platform.downloader, status, trap, m_local)
     , m_menuCommands(
-          m_service, m_local, state.flags, window.readingPane,
-          [&view = window.view] { view.setWindowState(MainFormView::WindowState::Minimised); },
-          platform.launcher, trap)
+          m_service, m_local, window.readingPane,
+          [&view = window.view] { return view.keptOnTop(); },
+          [&view = window.view] { view.minimise(); }, platform.launcher, trap)
     , m_update(state.flags, state.preferences, m_service, m_local,
                UpdateCheck::Services { platform.settings, platform.files, platform.downloader,
                                        m_probe, platform.pump, platform.messages, status, trap,
@@ -168,12 +168,3 @@ void OrvaneSession::refreshArchives()
     m_newReports.refreshArchives();
 }
 
-void OrvaneSession::setBrowserMaximised(bool maximised)
-{
-    m_state.flags.BrowserMaximised = maximised;
-}
-
-void OrvaneSession::setAlwaysOnTop(bool onTop)
-{
-    m_state.flags.AlwaysOnTopActive = onTop;
-}

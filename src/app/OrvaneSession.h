@@ -79,10 +79,6 @@ public Q_SLOTS:
     void openHomePage();
     void openHomePageFromTray();
 
-    // View > full-screen reading and "Always on Top" were switched.
-    void setBrowserMaximised(bool maximised);
-    void setAlwaysOnTop(bool onTop);
-
 private:
     AppState &m_state;
     const Platform &m_platform;

@@ -1,6 +1,7 @@
 #include "app/WindowDecisions.h"
 
 #include "platform/MessageBox.h"
+#include "shell/ErrorTrap.h"
 #include "shell/Preferences.h"
 #include "shell/SharedFlags.h"
 
@@ -13,23 +14,30 @@ WindowDecisions::WindowDecisions(SharedFlags &flags, const Preferences &preferen
 {
 }
 
-CloseDecision WindowDecisions::closeRequested(MainFormView &view)
+bool WindowDecisions::runInTray() const
 {
-    return MainFormUnload(m_flags, m_messages, m_trap, view).run();
+    return m_preferences.RunInTaskbarMinimized;
 }
 
-TrayRules::AfterResize WindowDecisions::resized(MainFormView::WindowState state, bool trayAvailable)
+bool WindowDecisions::upgradeInstalling() const
 {
-    TrayRules::WindowFacts facts;
-    facts.runInTray = m_preferences.RunInTaskbarMinimized;
-    facts.trayAvailable = trayAvailable;
-    facts.browserMaximised = m_flags.BrowserMaximised;
-    facts.restoreFromTray = m_flags.RestoreFromTray;
-    facts.state = state;
-    const TrayRules::AfterResize after = TrayRules::afterResize(facts);
-    if (after.clearRestoreFromTray)
-        m_flags.RestoreFromTray = false;
-    return after;
+    return m_flags.UpgradeInstall;
+}
+
+bool WindowDecisions::askExit()
+{
+    bool confirmed = false;
+    m_trap.trapErrors(QStringLiteral("MainFormUnload"), [this, &confirmed](ErrorLine &) {
+        confirmed = m_messages.show(QStringLiteral("Are you sure you wish to quit Maravel?"),
+                                    QStringLiteral("Exit Orvane"), MessageBox::Buttons::OkCancel)
+            == MessageBox::Ok;
+    });
+    return confirmed;
+}
+
+void WindowDecisions::programEnding()
+{
+    m_flags.ProgramEnding = true;
 }
 
 bool WindowDecisions::trayCommandAllowed()
@@ -40,17 +48,4 @@ bool WindowDecisions::trayCommandAllowed()
                                    "prompted once download has been completed."),
                     QStringLiteral("Software Update"));
     return false;
-}
-
-bool WindowDecisions::openFromTray()
-{
-    if (!trayCommandAllowed())
-        return false;
-    m_flags.RestoreFromTray = true;
-    return true;
-}
-
-void WindowDecisions::exitFromTray()
-{
-    m_flags.TrayIconExit = true;
 }

@@ -4,7 +4,6 @@
 #include "platform/ProcessLauncher.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
-#include "shell/SharedFlags.h"
 
 #include <QUrl>
 
@@ -33,13 +32,13 @@ const PageRow ServicePages[] = {
 
 } // namespace
 
-MenuCommands::MenuCommands(ServiceAddresses service, LocalPaths local, const SharedFlags &flags,
-                           Browser &readingPane, std::function<void()> minimiseWindow,
+MenuCommands::MenuCommands(ServiceAddresses service, LocalPaths local, Browser &readingPane,
+                           std::function<bool()> keptOnTop, std::function<void()> minimiseWindow,
                            ProcessLauncher &launcher, ErrorTrap &trap)
     : m_service(std::move(service))
     , m_local(std::move(local))
-    , m_flags(flags)
     , m_readingPane(readingPane)
+    , m_keptOnTop(std::move(keptOnTop))
     , m_minimiseWindow(std::move(minimiseWindow))
     , m_launcher(launcher)
     , m_trap(trap)
@@ -77,7 +76,7 @@ void MenuCommands::NavigateToOrvaneRegister()
 void MenuCommands::openHomePage()
 {
     m_trap.trapErrors(QStringLiteral("MaravelWebsite_Click"), [this](ErrorLine &) {
-        if (m_flags.AlwaysOnTopActive)
+        if (m_keptOnTop())
             m_minimiseWindow();
         openHome();
     });

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-struct SharedFlags;
 class Browser;
 class ErrorTrap;
 class ProcessLauncher;
@@ -15,10 +14,10 @@ class ProcessLauncher;
 class MenuCommands
 {
 public:
-    // The pages open in `readingPane`; `minimiseWindow` gets a window kept on top out of the
-    // outside browser's way.
-    MenuCommands(ServiceAddresses service, LocalPaths local, const SharedFlags &flags,
-                 Browser &readingPane, std::function<void()> minimiseWindow,
+    // The pages open in `readingPane`; `minimiseWindow` gets a window kept on top (as
+    // `keptOnTop` says) out of the outside browser's way.
+    MenuCommands(ServiceAddresses service, LocalPaths local, Browser &readingPane,
+                 std::function<bool()> keptOnTop, std::function<void()> minimiseWindow,
                  ProcessLauncher &launcher, ErrorTrap &trap);
 
     void openPage(PageCommand command);
@@ -33,8 +32,8 @@ private:
 
     const ServiceAddresses m_service;
     const LocalPaths m_local;
-    const SharedFlags &m_flags;
     Browser &m_readingPane;
+    std::function<bool()> m_keptOnTop;
     std::function<void()> m_minimiseWindow;
     ProcessLauncher &m_launcher;
     ErrorTrap &m_trap;

@@ -62,9 +62,7 @@ bool MainFormLoad::run()
             .read(preferences, SettingsKeys::pdfDownloadPathDefault(m_applicationFolder));
         preferences.NextCheckTime = nextCheckTime(m_services.clock.now(), preferences.DelayTime);
 
-        m_view.NoSysIcon(true);
-        m_view.setWindowState(startUpWindowState(preferences));
-        m_view.runResizeHandling();
+        m_view.startUp(startUpWindowState(preferences));
         m_view.setTimerLoadFilesEnabled(true);
         m_view.setNewVersionTimerEnabled(true);
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the main window's load and unload ask of the window itself.
+// What the main window's load and the program's commands ask of the window itself.
 class MainFormView
 {
 public:
@@ -13,16 +13,16 @@ public:
     virtual void setNewVersionTimerEnabled(bool enabled) = 0;
     virtual void initProgressBar() = 0;
     virtual void colourFrameCorners() = 0;
-    virtual void NoSysIcon(bool restore) = 0;
-    virtual void setWindowState(WindowState state) = 0;
-    virtual bool isMinimised() const = 0;
-    // Hidden to the tray: the window is not shown at all, only the tray icon is.
-    virtual bool isHiddenInTray() const = 0;
-    virtual void runResizeHandling() = 0;
+    // The load shows the window in its start-up state: maximised, or minimised (to the tray
+    // where the preference sends it there).
+    virtual void startUp(WindowState state) = 0;
+    // Minimised at the program's request, to the tray where the preference sends it there.
+    virtual void minimise() = 0;
+    // The window is kept above the others.
+    virtual bool keptOnTop() const = 0;
     // Installs (or lifts) the smallest size the user may drag the window to.
     virtual void HookWindowProc(bool install) = 0;
     virtual void deleteTrayIcon() = 0;
-    virtual void showTrayIcon() = 0;
     // Destroys every window without its unload handling, stops every timer and ends the process.
     virtual void endProgramAtOnce() = 0;
 };

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 // What the load and unload ask of the window, applied to it.
 class OrvaneMain::View : public MainFormView
@@ -52,14 +53,14 @@ public:
         strip.setProgressVisible(false);
     }
     void colourFrameCorners() override { m_window.m_canvas->colourFrameCorners(); }
-    void NoSysIcon(bool restore) override { m_window.NoSysIcon(restore); }
-    void setWindowState(WindowState state) override { m_window.applyWindowState(state); }
-    bool isMinimised() const override { return m_window.currentState() == WindowState::Minimised; }
-    void runResizeHandling() override { m_window.runResizeHandling(); }
+    void startUp(WindowState state) override
+    {
+        m_window.tell({ WindowLife::Event::Kind::StartUp, state });
+    }
+    void minimise() override { m_window.tell({ WindowLife::Event::Kind::MinimiseRequested }); }
+    bool keptOnTop() const override { return m_window.m_life.AlwaysOnTopActive; }
     void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
     void deleteTrayIcon() override { m_window.m_tray->deleteTrayIcon(); }
-    void showTrayIcon() override { m_window.m_tray->showProgramInTray(); }
-    bool isHiddenInTray() const override { return m_window.isHidden(); }
     void endProgramAtOnce() override { m_window.endProgramAtOnce(); }
 
 private:
@@ -88,7 +89,8 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     , m_canvas(new MainCanvas(m_statusStrip, this))
     , m_menus(new MainMenus(menuBar(), this))
     , m_tray(new TrayHandling(
-          tray, trap, m_menus->trayMenu(), [this] { NoSysIcon(true); }, this))
+          tray, trap, m_menus->trayMenu(),
+          [this] { tell({ WindowLife::Event::Kind::TrayDoubleClick }); }, this))
     , m_timerLoadFiles(namedTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(namedTimer(this, "NewVersionTimer", 5000))
     , m_timer1(namedTimer(this, "Timer1", 30000))
@@ -210,8 +212,89 @@ void OrvaneMain::connectTimers()
 
 void OrvaneMain::loadFinished(bool completed)
 {
-    if (!completed && !m_endingNow)
+    if (!completed)
+        tell({ WindowLife::Event::Kind::StartUp, WindowLife::Shown::Normal });
+}
+
+void OrvaneMain::tell(const WindowLife::Event &event)
+{
+    const WindowLife::Step step = WindowLife::next(m_life, facts(), event);
+    m_life = step.state;
+    const bool carryingOut = std::exchange(m_carryingOut, true);
+    for (const WindowLife::Action &action : step.actions)
+        carryOut(action.kind);
+    m_carryingOut = carryingOut;
+}
+
+void OrvaneMain::carryOut(WindowLife::Action::Kind action)
+{
+    using Do = WindowLife::Action::Kind;
+    switch (action) {
+    case Do::HideToTray:
+        NoSysIcon(false);
+        break;
+    case Do::TakeOffScreen:
+        hide();
+        break;
+    case Do::Restore:
+        NoSysIcon(true);
+        break;
+    case Do::Show:
         show();
+        break;
+    case Do::Raise:
+        raise();
+        break;
+    case Do::Minimise:
+        setWindowState(windowState() | Qt::WindowMinimized);
+        break;
+    case Do::DeleteTrayIcon:
+        m_tray->deleteTrayIcon();
+        break;
+    case Do::AskExit: {
+        const bool confirmed = m_decisions.askExit();
+        tell({ WindowLife::Event::Kind::ExitAnswered, shown(), false, confirmed });
+        break;
+    }
+    case Do::Close:
+        close();
+        break;
+    case Do::EndAtOnce:
+        m_decisions.programEnding();
+        stopRunning();
+        QCoreApplication::exit(0);
+        break;
+    case Do::CloseForUpdate:
+        m_decisions.programEnding();
+        closeForUpdateNow();
+        break;
+    case Do::CheckForUpgrade:
+        Q_EMIT upgradeCheckFromTrayRequested();
+        break;
+    }
+}
+
+WindowLife::Facts OrvaneMain::facts() const
+{
+    WindowLife::Facts facts;
+    facts.runInTray = m_decisions.runInTray();
+    facts.trayAvailable = m_tray->available();
+    facts.reportsMinimised = m_windowSystem.reportsMinimised();
+    facts.upgradeInstall = m_decisions.upgradeInstalling();
+    return facts;
+}
+
+WindowLife::Shown OrvaneMain::shown() const
+{
+    if (isMinimized())
+        return WindowLife::Shown::Minimised;
+    return isMaximized() ? WindowLife::Shown::Maximised : WindowLife::Shown::Normal;
+}
+
+void OrvaneMain::windowChanged()
+{
+    if (!m_carryingOut)
+        tell({ WindowLife::Event::Kind::Changed, shown() });
 }
 
 void OrvaneMain::printMainBrowser()
@@ -223,11 +306,8 @@ void OrvaneMain::NoSysIcon(bool restore)
 {
     m_trap.trapErrors(QStringLiteral("NoSysIcon"), [&](ErrorLine &line) {
         if (restore) {
-            // Shown anew, as the only way back that every such window system offers.
-            if (m_minimisedUnreported && isVisible())
-                hide();
             line = 170;
-            applyWindowState(MainFormView::WindowState::Maximised);
+            setWindowState(Qt::WindowMaximized);
             line = 180;
             m_tray->showProgramInTray();
             line = 190;
@@ -239,9 +319,6 @@ void OrvaneMain::NoSysIcon(bool restore)
         } else {
             line = 140;
             hide();
-            // The hidden window holds the minimised state, also where the window system never
-            // had it, so that coming back changes the state as everywhere.
-            setWindowState(windowState() | Qt::WindowMinimized);
             // Nobody sees the reading pane in the tray: its page need not hold memory there, and
             // the program, which only waits there, need not keep its code in memory either.
             m_browser.releasePage();
@@ -252,87 +329,40 @@ void OrvaneMain::NoSysIcon(bool restore)
     });
 }
 
-void OrvaneMain::applyWindowState(MainFormView::WindowState state)
+// The panes follow every size, the reading pane alone while it fills the window.
+void OrvaneMain::layOut()
 {
-    switch (state) {
-    case MainFormView::WindowState::Maximised:
-        m_minimisedUnreported = false;
-        setWindowState(Qt::WindowMaximized);
-        break;
-    case MainFormView::WindowState::Minimised:
-        minimise();
-        break;
-    case MainFormView::WindowState::Normal:
-        m_minimisedUnreported = false;
-        setWindowState(Qt::WindowNoState);
-        break;
-    }
-}
-
-// Where the window system reports the minimised window, the resize handling sees it and hides
-// it to the tray. Where it never does, the tray rules take the request for the state: the window
-// goes to the tray without being minimised first, or else is minimised and counts as such.
-void OrvaneMain::minimise()
-{
-    if (!m_windowSystem.reportsMinimised()) {
-        m_minimisedUnreported = true;
-        if (runResizeHandling().hideToTray)
-            return;
-    }
-    setWindowState(windowState() | Qt::WindowMinimized);
-}
-
-MainFormView::WindowState OrvaneMain::currentState() const
-{
-    if (isMinimized() || m_minimisedUnreported)
-        return MainFormView::WindowState::Minimised;
-    return isMaximized() ? MainFormView::WindowState::Maximised : MainFormView::WindowState::Normal;
-}
-
-TrayRules::AfterResize OrvaneMain::runResizeHandling()
-{
-    TrayRules::AfterResize after;
-    if (m_inResize)
-        return after;
-    m_inResize = true;
-    m_trap.trapErrors(QStringLiteral("FormResize"), [this, &after](ErrorLine &) {
+    m_trap.trapErrors(QStringLiteral("FormResize"), [this](ErrorLine &) {
         const int W = m_canvas->windowWidth();
         const int H = m_canvas->windowHeight();
-        after = m_decisions.resized(currentState(), m_tray->available());
-        if (after.layOutPanes) {
-            m_layout.layOutNormal(W, H);
-            m_canvas->apply(m_layout);
-        }
-        if (after.hideToTray)
-            NoSysIcon(false);
-        if (after.layOutMaximisedBrowser) {
+        if (m_life.BrowserMaximised)
             m_layout.maximiseBrowser(W, H);
-            m_canvas->apply(m_layout);
-        }
-        if (after.restore)
-            NoSysIcon(true);
+        else
+            m_layout.layOutNormal(W, H);
+        m_canvas->apply(m_layout);
     });
-    m_inResize = false;
-    return after;
 }
 
 void OrvaneMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    runResizeHandling();
+    layOut();
+    windowChanged();
 }
 
 void OrvaneMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        runResizeHandling();
+        windowChanged();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_carryingOut)
+        tell({ WindowLife::Event::Kind::Activated });
 }
 
 void OrvaneMain::maximiseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormMaximise"), [this](ErrorLine &) {
-        Q_EMIT browserMaximisedChanged(true);
+        tell({ WindowLife::Event::Kind::BrowserMaximised });
         m_layout.maximiseBrowser(m_canvas->windowWidth(), m_canvas->windowHeight());
         m_canvas->apply(m_layout);
     });
@@ -342,8 +372,8 @@ void OrvaneMain::normaliseBrowser()
 {
     m_trap.trapErrors(QStringLiteral("FormNormalisationResize"), [this](ErrorLine &) {
         m_layout.showTreePanes();
-        Q_EMIT browserMaximisedChanged(false);
-        runResizeHandling();
+        tell({ WindowLife::Event::Kind::BrowserNormalised, shown() });
+        layOut();
     });
 }
 
@@ -363,7 +393,7 @@ void OrvaneMain::alwaysOnTopToggled(bool checked)
             SetTopmost(this);
         else
             ClearTopmost(this);
-        Q_EMIT alwaysOnTopChanged(checked);
+        tell({ WindowLife::Event::Kind::AlwaysOnTop, shown(), false, false, checked });
     });
 }
 
@@ -389,9 +419,19 @@ void OrvaneMain::HookWindowProc(bool install)
 
 void OrvaneMain::endProgramAtOnce()
 {
-    m_endingNow = true;
+    tell({ WindowLife::Event::Kind::EndNow });
+}
+
+// The dialogs over the main window go with it; a dialog still saving refuses and ends the
+// program once it has closed. Then the program ends with its last window, also when the close
+// came from inside a wait of other work, which the automatic end would leave running.
+void OrvaneMain::closeForUpdateNow()
+{
+    for (QDialog *dialog : findChildren<QDialog *>())
+        dialog->close();
     stopRunning();
-    QCoreApplication::exit(0);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 // Nothing of the program goes on behind a main window closed for good: its timers stop, and work
@@ -403,58 +443,47 @@ void OrvaneMain::stopRunning()
         timer->stop();
 }
 
+// The window closes only once its life cycle has ended; every other close request is answered
+// by what the life cycle does with it.
 void OrvaneMain::closeEvent(QCloseEvent *event)
 {
-    if (m_endingNow) {
-        event->accept();
-        return;
-    }
-    switch (m_decisions.closeRequested(*m_view)) {
-    case CloseDecision::Stay:
-        event->ignore();
-        return;
-    case CloseDecision::EndAtOnce:
-        event->accept();
-        m_tray->deleteTrayIcon();
-        endProgramAtOnce();
-        return;
-    case CloseDecision::CloseForUpdate:
-        event->accept();
-        break;
-    }
-    // The dialogs over the main window go with it; a dialog still saving refuses and ends the
-    // program once it has closed. Then the program ends with its last window, also when the
-    // close came from inside a wait of other work, which the automatic end would leave running.
-    for (QDialog *dialog : findChildren<QDialog *>())
-        dialog->close();
-    stopRunning();
-    QApplication::setQuitOnLastWindowClosed(true);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (m_life.place != WindowLife::Place::Exiting)
+        tell({ WindowLife::Event::Kind::CloseRequested, shown() });
+    event->setAccepted(m_life.place == WindowLife::Place::Exiting);
 }
 
 void OrvaneMain::closeFromMenu()
 {
-    m_tray->deleteTrayIcon();
-    close();
+    tell({ WindowLife::Event::Kind::CloseRequested, shown(), true });
+    if (m_life.place == WindowLife::Place::Exiting)
+        close();
 }
 
 void OrvaneMain::openFromTray()
 {
-    if (m_decisions.openFromTray())
-        NoSysIcon(true);
+    if (m_decisions.trayCommandAllowed())
+        tell({ WindowLife::Event::Kind::TrayOpen });
 }
 
 void OrvaneMain::comeForward()
 {
-    openFromTray();
-    raise();
+    if (m_decisions.trayCommandAllowed())
+        tell({ WindowLife::Event::Kind::ComeForward });
+}
+
+void OrvaneMain::comeBackForUpdate()
+{
+    tell({ WindowLife::Event::Kind::UpdateStarted });
+}
+
+void OrvaneMain::closeForUpdate()
+{
+    tell({ WindowLife::Event::Kind::UpdateInstalling });
 }
 
 void OrvaneMain::exitFromTray()
 {
-    m_decisions.exitFromTray();
-    m_tray->deleteTrayIcon();
-    close();
+    tell({ WindowLife::Event::Kind::TrayExit });
 }
 
 void OrvaneMain::switchUser()
@@ -470,8 +499,6 @@ void OrvaneMain::switchUserFromTray()
 
 void OrvaneMain::checkFreeUpgradeFromTray()
 {
-    if (!m_decisions.trayCommandAllowed())
-        return;
-    NoSysIcon(true);
-    Q_EMIT upgradeCheckFromTrayRequested();
+    if (m_decisions.trayCommandAllowed())
+        tell({ WindowLife::Event::Kind::TrayUpgradeCheck });
 }

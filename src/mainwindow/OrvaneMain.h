@@ -3,7 +3,7 @@
 #include "dialogs/PageCommand.h"
 #include "mainform/MainFormView.h"
 #include "mainform/MainLayout.h"
-#include "mainform/TrayRules.h"
+#include "mainform/WindowLife.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -52,6 +52,13 @@ public:
     // A later start of the program or a click on the new-report alert asked for the window: it
     // comes back as the tray's "Open Orvane" brings it, from the tray or the taskbar, in front.
     void comeForward();
+    // An update's download window is about to show: the window shows maximised behind it.
+    void comeBackForUpdate();
+    // The update installs: the window closes, which ends the program.
+    void closeForUpdate();
+
+    // Where the window is in its life cycle, and the facts it keeps there.
+    const WindowLife::State &life() const { return m_life; }
 
     // Shows a window over this one even while this one is kept on top.
     void ShowOverTopmost(const std::function<void()> &show);
@@ -77,8 +84,6 @@ Q_SIGNALS:
     void freeAccountRequested();
     void homePageRequested();
     void homePageFromTrayRequested();
-    void browserMaximisedChanged(bool maximised);
-    void alwaysOnTopChanged(bool onTop);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,13 +95,17 @@ private:
 
     void connectActions();
     void connectTimers();
+    void tell(const WindowLife::Event &event);
+    void carryOut(WindowLife::Action::Kind action);
+    WindowLife::Facts facts() const;
+    WindowLife::Shown shown() const;
+    void windowChanged();
+    void layOut();
     void printMainBrowser();
     void NoSysIcon(bool restore);
-    void applyWindowState(MainFormView::WindowState state);
-    void minimise();
-    TrayRules::AfterResize runResizeHandling();
     void HookWindowProc(bool install);
     void endProgramAtOnce();
+    void closeForUpdateNow();
     void stopRunning();
     void maximiseBrowser();
     void normaliseBrowser();
@@ -108,7 +117,6 @@ private:
     void switchUser();
     void switchUserFromTray();
     void checkFreeUpgradeFromTray();
-    MainFormView::WindowState currentState() const;
 
     StatusLine &m_status;
     ErrorTrap &m_trap;
@@ -117,11 +125,10 @@ private:
     WorkingSet &m_workingSet;
     MainFormDecisions &m_decisions;
     MainLayout m_layout;
-    bool m_endingNow = false;
-    bool m_inResize = false;
-    // Minimised at the program's request on a window system that never says so: the window
-    // counts as minimised until the program brings it back.
-    bool m_minimisedUnreported = false;
+    WindowLife::State m_life;
+    // The window carries out what its life cycle asked: the state changes that causes at once are
+    // not the window system's news.
+    bool m_carryingOut = false;
 
     StatusStrip *m_statusStrip;
     MainCanvas *m_canvas;

@@ -13,7 +13,7 @@
 #include "sync/ServerTimeStamp.h"
 #include "sync/TimeStampFile.h"
 
-FirstLoad::FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPaths local,
+FirstLoad::FirstLoad(SharedFlags &flags, ServiceAddresses service, LocalPaths local,
                      LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
                      TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
                      ErrorTrap &trap, Browser &readingPane,
@@ -71,4 +71,5 @@ void FirstLoad::run()
         m_trees.ReadIn7DayMenu();
         m_trees.ReadInArchiveMenu();
     });
+    m_flags.TreesLoaded = true;
 }

@@ -29,7 +29,7 @@ public:
     };
 
     // A newcomer's registration page opens in `readingPane`.
-    FirstLoad(const SharedFlags &flags, ServiceAddresses service, LocalPaths local,
+    FirstLoad(SharedFlags &flags, ServiceAddresses service, LocalPaths local,
               LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
               TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
               ErrorTrap &trap, Browser &readingPane, WindowSteps window);
@@ -38,7 +38,7 @@ public:
     void run();
 
 private:
-    const SharedFlags &m_flags;
+    SharedFlags &m_flags;
     const ServiceAddresses m_service;
     const LocalPaths m_local;
     LocalFiles &m_files;

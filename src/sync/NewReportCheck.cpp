@@ -74,8 +74,10 @@ NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
 void NewReportCheck::checkIfDue()
 {
     m_trap.trapErrors(QStringLiteral("MainFormTimer"), [this](ErrorLine &) {
-        // A tick inside a running check's probe wait leaves that check alone.
-        if (m_flags.CatalogueBusy || m_checking || m_flags.ProgramEnding)
+        // A tick inside a running check's probe wait leaves that check alone. Before the first
+        // load has filled the trees (while the first-run account choice is open, say), nothing
+        // can be new to the user.
+        if (!m_flags.TreesLoaded || m_flags.CatalogueBusy || m_checking || m_flags.ProgramEnding)
             return;
         // An empty time sorts first: the check is due.
         if (m_preferences.NextCheckTime > checkTimeText(m_clock.now()))

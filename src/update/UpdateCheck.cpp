@@ -156,7 +156,6 @@ bool UpdateCheck::askToInstall()
     if (m_flags.DownloadCancelled || m_flags.ProgramEnding)
         return false;
     m_flags.NewVersionDetected = false;
-    m_flags.TrayIconExit = true;
     m_window.removeTrayIcon();
     m_flags.UpgradeInstall = true;
     m_windows.closeMainWindow();

@@ -12,9 +12,9 @@ struct MenuFixture : ShellFixture
     RecordingMainFormView view;
     MenuCommands commands { ServiceAddresses(state.serviceBaseUrl),
                             LocalPaths(state.applicationFolder),
-                            state.flags,
                             view.readingPane,
-                            [this] { view.setWindowState(MainFormView::WindowState::Minimised); },
+                            [this] { return view.keptOnTop(); },
+                            [this] { view.minimise(); },
                             fake.launcher,
                             trap };
 };
@@ -23,7 +23,7 @@ TEST(MenuCommands, HomeFromTheFileMenuMinimisesAWindowKeptOnTop)
 {
     for (const bool onTop : { false, true }) {
         MenuFixture f;
-        f.state.flags.AlwaysOnTopActive = onTop;
+        f.view.onTop = onTop;
         f.commands.openHomePage();
         EXPECT_EQ(f.view.state == MainFormView::WindowState::Minimised, onTop) << onTop;
         ASSERT_EQ(f.fake.launcher.opened.size(), 1);
@@ -35,7 +35,7 @@ TEST(MenuCommands, HomeFromTheFileMenuMinimisesAWindowKeptOnTop)
 TEST(MenuCommands, HomeFromTheTrayNeverMinimises)
 {
     MenuFixture f;
-    f.state.flags.AlwaysOnTopActive = true;
+    f.view.onTop = true;
     f.commands.openHomePageFromTray();
     EXPECT_EQ(f.view.state, MainFormView::WindowState::Normal);
     ASSERT_EQ(f.fake.launcher.opened.size(), 1);

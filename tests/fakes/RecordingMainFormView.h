@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-// Records what the load and unload asked of the window, in order.
+// Records what the load and the commands asked of the window, in order.
 class RecordingMainFormView : public MainFormView
 {
 public:
@@ -30,26 +30,23 @@ public:
         if (duringBeforeRegister)
             duringBeforeRegister();
     }
-    void NoSysIcon(bool restore) override
+    void startUp(WindowState startState) override
     {
-        calls << QStringLiteral("noSysIcon=%1").arg(restore);
-        if (restore)
-            visible = true;
+        state = startState;
+        visible = true;
+        calls << QStringLiteral("startUp=%1").arg(int(startState));
     }
-    void setWindowState(WindowState newState) override
+    void minimise() override
     {
-        state = newState;
-        calls << QStringLiteral("windowState=%1").arg(int(newState));
+        state = WindowState::Minimised;
+        calls << QStringLiteral("minimise");
     }
-    bool isMinimised() const override { return state == WindowState::Minimised; }
-    void runResizeHandling() override { calls << QStringLiteral("resize"); }
+    bool keptOnTop() const override { return onTop; }
     void HookWindowProc(bool install) override
     {
         calls << QStringLiteral("HookWindowProc=%1").arg(install);
     }
     void deleteTrayIcon() override { calls << QStringLiteral("deleteTrayIcon"); }
-    void showTrayIcon() override { calls << QStringLiteral("showTrayIcon"); }
-    bool isHiddenInTray() const override { return hiddenInTray; }
     void endProgramAtOnce() override { calls << QStringLiteral("endProgramAtOnce"); }
 
     // The reading pane, whose navigations are recorded among the window's calls.
@@ -72,7 +69,7 @@ public:
     bool timerLoadFiles = true;
     bool newVersionTimer = false;
     bool visible = false;
-    bool hiddenInTray = false;
+    bool onTop = false;
     WindowState state = WindowState::Normal;
     std::function<void()> duringBeforeRegister;
 };

@@ -71,7 +71,7 @@ TEST(MainFormLoad, FirstRunWritesExactlyTheDefaultsAndAsksBeforeTheWindowShows)
     EXPECT_TRUE(flagDuringDialog);
     EXPECT_FALSE(f.state.flags.FirstRunDialogOpen);
     EXPECT_LT(f.view.calls.indexOf(QStringLiteral("BeforeRegister")),
-              f.view.calls.indexOf(QStringLiteral("noSysIcon=1")));
+              f.view.calls.indexOf(QStringLiteral("startUp=2")));
     EXPECT_EQ(f.view.calls.first(), QStringLiteral("initStatusLabels"));
     EXPECT_EQ(
         f.view.calls.mid(1, 2),
@@ -132,7 +132,7 @@ TEST(MainFormLoad, UnconvertiblePreferenceEndsTheLoadWithTimersOff)
     EXPECT_EQ(f.errorWindow.opened, 1);
     EXPECT_FALSE(f.view.timerLoadFiles);
     EXPECT_FALSE(f.view.newVersionTimer);
-    EXPECT_FALSE(f.view.calls.contains(QStringLiteral("noSysIcon=1")));
+    EXPECT_FALSE(f.view.calls.contains(QStringLiteral("startUp=2")));
     // Keys before the failing one were already taken over.
     EXPECT_TRUE(f.state.preferences.FullScreenOnStartUp);
 }

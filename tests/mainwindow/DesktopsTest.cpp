@@ -48,6 +48,7 @@ struct DesktopMain : ShellFixture
     QAction *action(const char *name) { return window().findChild<QAction *>(name); }
     QMenu *trayMenu() { return window().findChild<QMenu *>("mnuOP"); }
     bool shownMaximised() { return window().isVisible() && window().isMaximized(); }
+    WindowLife::Place place() { return window().life().place; }
 
     RecordingBrowser browser;
     std::unique_ptr<ProgramWindows> windows;
@@ -63,10 +64,10 @@ TEST(Desktops, TheTrayHoldsTheTrayMenuAndTheWindowOpensItOnlyOnALeftPress)
     EXPECT_EQ(f.trayMenu()->actions().first(), f.action("mnuCTRL"));
     auto *menuDelay = f.window().findChild<QTimer *>("trayMenuDelay");
 
-    f.fake.tray.act(TrayRules::MouseAction::RightPress);
+    f.fake.tray.act(TrayIcon::MouseAction::RightPress);
     EXPECT_FALSE(menuDelay->isActive());
     EXPECT_FALSE(f.trayMenu()->isVisible());
-    f.fake.tray.act(TrayRules::MouseAction::LeftPress);
+    f.fake.tray.act(TrayIcon::MouseAction::LeftPress);
     EXPECT_TRUE(menuDelay->isActive());
 }
 
@@ -78,18 +79,17 @@ TEST(Desktops, AStatusNotifierActivationOpensAsOpenOrvaneDoes)
     f.action("mnuExit")->trigger();
     ASSERT_FALSE(f.window().isVisible());
 
-    f.fake.tray.act(TrayRules::MouseAction::RightPress);
+    f.fake.tray.act(TrayIcon::MouseAction::RightPress);
     EXPECT_FALSE(f.trayMenu()->isVisible());
     f.state.flags.UpdateInProgress = true;
-    f.fake.tray.act(TrayRules::MouseAction::LeftPress);
+    f.fake.tray.act(TrayIcon::MouseAction::LeftPress);
     EXPECT_FALSE(f.window().isVisible());
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Software Update"));
 
     f.state.flags.UpdateInProgress = false;
-    f.fake.tray.act(TrayRules::MouseAction::LeftPress);
+    f.fake.tray.act(TrayIcon::MouseAction::LeftPress);
     EXPECT_TRUE(f.shownMaximised());
-    EXPECT_FALSE(f.state.flags.RestoreFromTray);
 }
 
 // Close, and the start-up preference, on every desktop: with a tray the window goes there, also
@@ -129,7 +129,7 @@ TEST(Desktops, CloseAndTheStartUpPreferenceHideOrMinimiseOnEveryDesktop)
                 f.action("mnuExit")->trigger();
             EXPECT_TRUE(f.fake.messages.shown.isEmpty());
             EXPECT_EQ(f.window().isHidden(), c.hidden);
-            EXPECT_TRUE(f.window().formView().isMinimised());
+            EXPECT_EQ(f.place(), c.hidden ? WindowLife::Place::InTray : WindowLife::Place::InTaskbar);
             EXPECT_EQ(f.browser.released, c.hidden);
 
             if (c.hidden)
@@ -137,11 +137,7 @@ TEST(Desktops, CloseAndTheStartUpPreferenceHideOrMinimiseOnEveryDesktop)
             else
                 f.window().comeForward();
             EXPECT_TRUE(f.shownMaximised());
-            EXPECT_FALSE(f.window().formView().isMinimised());
-            // The tray rules that clear it run only where the window goes to the tray.
-            if (c.hidden) {
-                EXPECT_FALSE(f.state.flags.RestoreFromTray);
-            }
+            EXPECT_FALSE(f.window().isMinimized());
         }
     }
 }

@@ -163,12 +163,16 @@ TEST(OrvaneMain, ClosingTheVisibleWindowMinimisesIt)
     f.load();
     ASSERT_TRUE(f.window().isVisible());
 
+    // With the default preference the window goes to the tray.
     EXPECT_FALSE(f.window().close());
-    EXPECT_TRUE(f.window().isMinimized());
+    EXPECT_EQ(f.window().life().place, WindowLife::Place::InTray);
+    EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.messages.shown.isEmpty());
 
+    f.action("mnuCTRL")->trigger();
     f.action("mnuExit")->trigger();
-    EXPECT_TRUE(f.window().isMinimized());
+    EXPECT_FALSE(f.window().isVisible());
+    EXPECT_TRUE(f.fake.messages.shown.isEmpty());
 }
 
 TEST(OrvaneMain, TraySwitchUserWaitsForAnUpdateDownload)
@@ -216,7 +220,8 @@ TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
-    EXPECT_FALSE(f.state.flags.TrayIconExit);
+    EXPECT_EQ(f.fake.messages.shown[0].text, QStringLiteral("Are you sure you wish to quit Maravel?"));
+    EXPECT_FALSE(f.window().life().TrayIconExit);
     EXPECT_TRUE(f.window().isVisible());
 }
 
@@ -237,7 +242,9 @@ struct LoadedMain : MainFixture
     void press(const char *name) { action(name)->trigger(); }
     MainCanvas &canvas() { return *window().findChild<MainCanvas *>("OrvaneCanvas"); }
     QWidget *control(MainLayout::Control control) { return canvas().control(control); }
-    MainFormView &view() { return window().formView(); }
+    // The user minimises the window, and the window system says so.
+    void minimiseByHand() { window().setWindowState(window().windowState() | Qt::WindowMinimized); }
+    const WindowLife::State &life() { return window().life(); }
 };
 
 // The reading pane's page is let go while the window is in the tray, and brought back with it;
@@ -249,13 +256,13 @@ TEST(OrvaneMainTray, MinimisingHidesToTheTrayAndADoubleClickBringsItBack)
     EXPECT_TRUE(f.fake.tray.shown);
     EXPECT_FALSE(f.browser.released);
 
-    f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
+    f.minimiseByHand();
     EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
     EXPECT_TRUE(f.browser.released);
     EXPECT_TRUE(f.fake.workingSet.trimWaiting);
 
-    f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
+    f.fake.tray.act(TrayIcon::MouseAction::LeftDoubleClick);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMaximized());
     EXPECT_FALSE(f.browser.released);
@@ -267,9 +274,9 @@ TEST(OrvaneMainTray, ALeftPressWaitsToSeeWhetherItBecomesADoubleClick)
     LoadedMain f;
     auto *menuDelay = f.window().findChild<QTimer *>("trayMenuDelay");
     ASSERT_NE(menuDelay, nullptr);
-    f.fake.tray.act(TrayRules::MouseAction::LeftPress);
+    f.fake.tray.act(TrayIcon::MouseAction::LeftPress);
     EXPECT_TRUE(menuDelay->isActive());
-    f.fake.tray.act(TrayRules::MouseAction::LeftDoubleClick);
+    f.fake.tray.act(TrayIcon::MouseAction::LeftDoubleClick);
     EXPECT_FALSE(menuDelay->isActive());
     EXPECT_FALSE(f.trayMenu()->isVisible());
 }
@@ -280,17 +287,19 @@ TEST(OrvaneMainTray, WithoutATrayMinimisingStaysInTheTaskbar)
     f.fake.tray.trayHost = TrayIcon::Host::None;
     f.storeAccount();
     f.load();
-    f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
+    f.window().setWindowState(f.window().windowState() | Qt::WindowMinimized);
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_TRUE(f.window().isMinimized());
 }
 
-TEST(OrvaneMainTray, CloseRemovesTheIconAndTheHideAddsItBack)
+// File > Close sends the window to the tray with its icon left in place, so that the tray keeps
+// the program where it was; without the preference the window goes to the taskbar, without icon.
+TEST(OrvaneMainTray, FileCloseKeepsTheIconForTheTrayAndTakesItAwayForTheTaskbar)
 {
     LoadedMain f;
     const int removes = f.fake.tray.removes;
     f.press("mnuExit");
-    EXPECT_EQ(f.fake.tray.removes, removes + 1);
+    EXPECT_EQ(f.fake.tray.removes, removes);
     EXPECT_FALSE(f.window().isVisible());
     EXPECT_TRUE(f.fake.tray.shown);
 
@@ -323,8 +332,9 @@ TEST(OrvaneMainTray, ExitFromTheTrayInEveryWindowState)
         // Minimised to the taskbar needs the tray preference off; hidden needs it on.
         LoadedMain f(c.where != Where::Minimised);
         if (c.where != Where::Visible)
-            f.view().setWindowState(MainFormView::WindowState::Minimised);
+            f.minimiseByHand();
         const bool visibleBefore = f.window().isVisible();
+        const int removes = f.fake.tray.removes;
         f.fake.messages.answers = { c.answer };
 
         f.press("mnuQuit");
@@ -332,8 +342,10 @@ TEST(OrvaneMainTray, ExitFromTheTrayInEveryWindowState)
         ASSERT_EQ(f.fake.messages.shown.size(), 1);
         const bool ends = c.answer == MessageBox::Ok;
         EXPECT_EQ(f.state.flags.ProgramEnding, ends);
+        // The icon stays through the question: a Cancel leaves it where it was in the tray.
         EXPECT_EQ(f.fake.tray.shown, !ends);
-        EXPECT_FALSE(f.state.flags.TrayIconExit && !ends);
+        EXPECT_EQ(f.fake.tray.removes, removes + (ends ? 1 : 0));
+        EXPECT_FALSE(f.life().TrayIconExit && !ends);
         if (!ends) {
             EXPECT_EQ(f.window().isVisible(), visibleBefore);
             if (c.where != Where::HiddenInTray) {
@@ -360,8 +372,10 @@ TEST(OrvaneMainTray, AClickOnTheAlertBringsTheWindowBackFromEveryState)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LoadedMain f(c.where != Where::InTheTaskbar);
-        f.view().setWindowState(c.where == Where::Visible ? MainFormView::WindowState::Normal
-                                                          : MainFormView::WindowState::Minimised);
+        if (c.where == Where::Visible)
+            f.window().showNormal();
+        else
+            f.minimiseByHand();
         const int iconAdds = f.fake.tray.adds;
         f.windows->newReportAlert().showMSNPopup();
         QLabel *label = nullptr;
@@ -385,7 +399,7 @@ TEST(OrvaneMainTray, AClickOnTheAlertBringsTheWindowBackFromEveryState)
 TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
 {
     LoadedMain f;
-    f.window().formView().setWindowState(MainFormView::WindowState::Minimised);
+    f.minimiseByHand();
     f.state.flags.UpdateInProgress = true;
     f.press("mnuCTRL");
     EXPECT_FALSE(f.window().isVisible());
@@ -397,7 +411,6 @@ TEST(OrvaneMainTray, OpenOrvaneWaitsForAnUpdateDownload)
     f.state.flags.UpdateInProgress = false;
     f.press("mnuCTRL");
     EXPECT_TRUE(f.window().isVisible());
-    EXPECT_FALSE(f.state.flags.RestoreFromTray);
     EXPECT_FALSE(f.browser.released);
 }
 
@@ -408,22 +421,22 @@ TEST(OrvaneMainLayout, FullScreenKeyAndPictureButtonsSwitchTheReadingMode)
     const int normalLeft = f.control(MainLayout::MainBrowser)->x();
 
     fullScreen->trigger();
-    EXPECT_TRUE(f.state.flags.BrowserMaximised);
+    EXPECT_TRUE(f.life().BrowserMaximised);
     EXPECT_FALSE(f.control(MainLayout::TViewRecent)->isVisible());
     EXPECT_LT(f.control(MainLayout::MainBrowser)->x(), normalLeft);
     fullScreen->trigger();
-    EXPECT_FALSE(f.state.flags.BrowserMaximised);
+    EXPECT_FALSE(f.life().BrowserMaximised);
     EXPECT_TRUE(f.control(MainLayout::TViewRecent)->isVisible());
     EXPECT_EQ(f.control(MainLayout::MainBrowser)->x(), normalLeft);
 
     // The picture button leaves the check mark alone: the next F11 repeats the mode shown.
     QTest::mouseClick(f.canvas().maximiseButton(), Qt::LeftButton);
-    EXPECT_TRUE(f.state.flags.BrowserMaximised);
+    EXPECT_TRUE(f.life().BrowserMaximised);
     fullScreen->trigger();
     EXPECT_TRUE(fullScreen->isChecked());
-    EXPECT_TRUE(f.state.flags.BrowserMaximised);
+    EXPECT_TRUE(f.life().BrowserMaximised);
     fullScreen->trigger();
-    EXPECT_FALSE(f.state.flags.BrowserMaximised);
+    EXPECT_FALSE(f.life().BrowserMaximised);
 }
 
 TEST(OrvaneMainLayout, CanvasFollowsTheLayout)
@@ -444,12 +457,12 @@ TEST(OrvaneMainLayout, AlwaysOnTopKeepsTheWindowAboveOthers)
 {
     LoadedMain f;
     f.press("AlwaysOnTop");
-    EXPECT_TRUE(f.state.flags.AlwaysOnTopActive);
+    EXPECT_TRUE(f.life().AlwaysOnTopActive);
     EXPECT_TRUE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     f.press("User");
     EXPECT_TRUE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     f.press("AlwaysOnTop");
-    EXPECT_FALSE(f.state.flags.AlwaysOnTopActive);
+    EXPECT_FALSE(f.life().AlwaysOnTopActive);
     EXPECT_FALSE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -459,10 +472,10 @@ TEST(OrvaneMainLayout, MinimumSizeOnlyOnceHooked)
     f.window().showNormal();
     f.window().resize(300, 300);
     EXPECT_EQ(f.window().width(), 300);
-    f.view().HookWindowProc(true);
+    f.window().formView().HookWindowProc(true);
     f.window().resize(100, 100);
     EXPECT_GE(f.window().width(), 632);
-    f.view().HookWindowProc(false);
+    f.window().formView().HookWindowProc(false);
     f.window().resize(300, 300);
     EXPECT_EQ(f.window().width(), 300);
 }

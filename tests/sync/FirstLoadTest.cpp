@@ -134,6 +134,13 @@ TEST(FirstLoad, WaitsWhileTheFirstRunDialogIsOpen)
     f.load.run();
     EXPECT_TRUE(f.view.calls.isEmpty());
     EXPECT_TRUE(f.downloader.calls.isEmpty());
+    EXPECT_FALSE(f.state.flags.TreesLoaded);
+
+    f.state.flags.FirstRunDialogOpen = false;
+    f.storeAccount();
+    f.putAllFiles();
+    f.load.run();
+    EXPECT_TRUE(f.state.flags.TreesLoaded);
 }
 
 TEST(FirstLoad, RegistrationPageForANewAccountRequestEvenWithAnAccountStored)

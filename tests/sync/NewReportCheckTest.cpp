@@ -49,6 +49,7 @@ struct CheckFixture : TreesFixture
         state.preferences.DelayTime = 60;
         state.preferences.DisplayNewReportPopUp = true;
         state.preferences.PlayNewReportSound = true;
+        state.flags.TreesLoaded = true;
     }
 
     // The next probes find the service's stamp `stamp`.
@@ -146,6 +147,23 @@ TEST(NewReportPolling, EmptyNextCheckTimeIsDueAtOnce)
     f.check.checkIfDue();
     EXPECT_EQ(f.requests.created, 1u);
     EXPECT_EQ(f.state.preferences.NextCheckTime, nextCheckTime(f.fake.clock.current, 60));
+}
+
+// Until the first load has filled the trees (a first start's account choice still open, say),
+// nothing can be new to the user: no check runs, so no alert comes.
+TEST(NewReportPolling, NothingIsCheckedBeforeTheFirstLoadHasFilledTheTrees)
+{
+    CheckFixture f;
+    f.state.flags.TreesLoaded = false;
+    f.serverStamp(newStamp, 2);
+    for (int tick = 0; tick < 4; ++tick)
+        f.tickAfter(30);
+    EXPECT_EQ(f.requests.created, 0u);
+    EXPECT_EQ(f.alert.shown, 0);
+
+    f.state.flags.TreesLoaded = true;
+    f.tickAfter(30);
+    EXPECT_EQ(f.alert.shown, 1);
 }
 
 TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)

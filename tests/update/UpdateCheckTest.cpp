@@ -262,7 +262,6 @@ TEST(UpdateCheck, APackagedInstallAnnouncesANewerVersionAndStartsNothing)
         EXPECT_EQ(f.windows.closes, 0);
         EXPECT_FALSE(f.view.calls.contains(QStringLiteral("deleteTrayIcon")));
         EXPECT_FALSE(f.state.flags.UpgradeInstall);
-        EXPECT_FALSE(f.state.flags.TrayIconExit);
         for (const auto &call : f.downloader.calls)
             EXPECT_EQ(call.first, versionFile);
         EXPECT_NE(f.stored("NewVersionUpgrade"), QStringLiteral("True"));

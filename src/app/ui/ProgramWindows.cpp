@@ -70,8 +70,4 @@ void ProgramWindows::connectSession()
                      &OrvaneSession::openHomePage);
     QObject::connect(&m_main, &OrvaneMain::homePageFromTrayRequested, session,
                      &OrvaneSession::openHomePageFromTray);
-    QObject::connect(&m_main, &OrvaneMain::browserMaximisedChanged, session,
-                     &OrvaneSession::setBrowserMaximised);
-    QObject::connect(&m_main, &OrvaneMain::alwaysOnTopChanged, session,
-                     &OrvaneSession::setAlwaysOnTop);
 }

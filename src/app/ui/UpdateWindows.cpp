@@ -17,9 +17,7 @@ UpdateWindows::UpdateWindows(SharedFlags &flags, Preferences &preferences, Local
 
 void UpdateWindows::showDownloadWindow()
 {
-    m_main.setVisible(true);
-    if (!m_main.isMaximized())
-        m_main.showMaximized();
+    m_main.comeBackForUpdate();
     QPointer<NewVersionProgressBar> window = new NewVersionProgressBar(
         m_flags, m_preferences, m_local, m_services.files, m_services.messages, m_services.launcher,
         m_services.settings, m_services.trap, &m_main);
@@ -29,5 +27,5 @@ void UpdateWindows::showDownloadWindow()
 
 void UpdateWindows::closeMainWindow()
 {
-    m_main.close();
+    m_main.closeForUpdate();
 }
