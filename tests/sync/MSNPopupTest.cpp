@@ -55,6 +55,8 @@ TEST(MSNPopup, BorderlessOutOfTheTaskbarWithItsClickableMessage)
     EXPECT_TRUE(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(popup->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // A window manager would list it among the program's windows, in a taskbar say.
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::BypassWindowManagerHint));
     EXPECT_EQ(popup->width(), 2790 / 15);
 
     auto *label = popup->findChild<QLabel *>(QStringLiteral("MessageLabel"));

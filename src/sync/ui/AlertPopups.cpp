@@ -35,6 +35,6 @@ void AlertPopups::showMSNPopup()
 void AlertPopups::showPopup()
 {
     if (!m_popup)
-        m_popup = new MSNPopup(m_trap, m_bringMainWindowBack);
+        m_popup = new MSNPopup(m_trap, m_bringMainWindowBack, m_windowSystem.placesWindows());
     m_popup->show();
 }

@@ -36,10 +36,12 @@ QAccessibleInterface *notificationAccessible(const QString &, QObject *object)
 
 } // namespace
 
-MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, QWidget *parent)
+MSNPopup::MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, bool unmanaged,
+                   QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                  | Qt::WindowDoesNotAcceptFocus)
+                  | Qt::WindowDoesNotAcceptFocus
+                  | (unmanaged ? Qt::BypassWindowManagerHint : Qt::WindowFlags()))
     , m_trap(trap)
     , m_bringMainWindowBack(std::move(bringMainWindowBack))
     , m_messageLabel(new QLabel(messageText(), this))

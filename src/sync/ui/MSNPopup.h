@@ -19,7 +19,10 @@ class MSNPopup : public QWidget
 
 public:
     // `bringMainWindowBack` restores the main window, maximised and in front, from any state.
-    MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, QWidget *parent = nullptr);
+    // `unmanaged`: the window manager is left out, where window managers would list the popup
+    // among the program's windows (in a taskbar, say).
+    MSNPopup(ErrorTrap &trap, std::function<void()> bringMainWindowBack, bool unmanaged = false,
+             QWidget *parent = nullptr);
 
     // The text the popup shows.
     static QString messageText();
