@@ -8,8 +8,9 @@
 # there, by closing its window; it trims its memory 10 s after, so the idle time should not be
 # shorter.
 #
-#   bench/memory.sh [BUILD_FOLDER]     (default: build; it needs orvane, orvane-demo-service, qv3
-#                                       and bare_web_window, built with -DORVANE_BUILD_BENCHMARKS=ON)
+#   bench/memory.sh [BUILD_FOLDER]     (default: build; it needs orvane, orvane-demo-service, qv3,
+#                                       qv3-register and bare_web_window, built with
+#                                       -DORVANE_BUILD_BENCHMARKS=ON)
 #
 # ORVANE_MEMORY_IDLE_SECONDS sets the idle time of each measurement (default 15).
 set -euo pipefail
@@ -23,14 +24,18 @@ if [ -z "${ORVANE_MEMORY_INSIDE:-}" ]; then
         "$here/../tests/platform/with-keyring.sh" "$0" "$build"
 fi
 
-for program in orvane orvane-demo-service bare_web_window; do
-    if [ ! -x "$build/bin/$program" ]; then
-        echo "memory.sh: $build/bin/$program is missing; build it first" >&2
-        exit 2
-    fi
+# Everything is checked before anything starts: without the component and its registration tool
+# the program gets no access token, and the service refuses the report.
+missing=()
+for program in orvane orvane-demo-service qv3-register bare_web_window; do
+    [ -x "$build/bin/$program" ] || missing+=("$program")
 done
-if [ ! -r "$build/bin/QV3.key" ]; then
-    echo "memory.sh: $build/bin/QV3.key is missing; build qv3 first" >&2
+for file in QV3.so QV3.key; do
+    [ -r "$build/bin/$file" ] || missing+=("$file (target qv3)")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "memory.sh: missing in $build/bin: ${missing[*]}" >&2
+    echo "memory.sh: build the targets orvane orvane-demo-service qv3 qv3-register bare_web_window" >&2
     exit 2
 fi
 

@@ -13,6 +13,7 @@
 #include "platform/qt/EventLoopPump.h"
 #include "platform/qt/HostSystemProbe.h"
 #include "platform/qt/KeychainCredentialStore.h"
+#include "platform/qt/LentRuntimeFolder.h"
 #include "platform/qt/LocalSocketChannel.h"
 #include "platform/qt/LockFileInstance.h"
 #include "platform/qt/NetworkConnectionState.h"
@@ -42,7 +43,6 @@
 #include "shell/ui/OrvaneIntro.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -154,14 +154,14 @@ int main(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
     // Never the shared temporary folder, where another user could claim the lock first. Where the
-    // session has no runtime folder, the toolkit is given the same private one, so that it does
-    // not make one in the shared folder either (and does not warn about it).
+    // session has no runtime folder, the toolkit is lent the same private one while it starts, so
+    // that it does not make one in the shared folder either (and does not warn about it).
     const QString runtimeFolder = privateRuntimeFolder();
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !runtimeFolder.isEmpty())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+    LentRuntimeFolder toolkitRuntimeFolder(runtimeFolder);
     prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OrvaneApplication app(argc, argv);
+    toolkitRuntimeFolder.giveBack();
     QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramIdentity::OrganisationName));
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramIdentity::ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION_TEXT));
@@ -231,11 +231,11 @@ int main(int argc, char **argv)
                       channel, messages, launcher, accounts, trap, [&] {
                           startWebEngine(network);
                           auto *mainBrowser = new ReadingPaneBrowser(
-                              QStringLiteral("MainBrowser"), [&downloader, &status] {
+                              QStringLiteral("MainBrowser"), [&downloader, &status, &state] {
                                   auto *engine
                                       = new WebEngineBrowser(QStringLiteral("MainBrowserPage"));
                                   engine->setDocumentDownloader(&downloader);
-                                  engine->setServiceContact(&status);
+                                  engine->setServiceContact(&status, QUrl(state.serviceBaseUrl));
                                   return engine;
                               });
                           windows = std::make_unique<ProgramWindows>(

@@ -43,6 +43,8 @@ void UpdateCheck::runCheck()
         return;
     m_checking = true;
     m_preferences.NewVersionUpgrade = upgradePending();
+    if (m_preferences.NewVersionUpgrade && !pendingOfferVerifies())
+        dropPendingOffer();
     if (m_preferences.NewVersionUpgrade)
         BeginDownloadProcess();
     else
@@ -221,6 +223,26 @@ void UpdateCheck::waitForCatalogue()
     while (m_flags.CatalogueBusy && !m_flags.ProgramEnding)
         m_services.pump.waitUntil(
             [this] { return !m_flags.CatalogueBusy || m_flags.ProgramEnding; }, 1000);
+}
+
+// The offer kept for a declined upgrade is checked again with the keys of this version, which may
+// have changed since: an offer they no longer vouch for is not made.
+bool UpdateCheck::pendingOfferVerifies() const
+{
+    const std::optional<QByteArray> offerFile = m_services.files.read(m_paths.versionOfferFile());
+    return !offerFile
+        || VersionOffer::fromFileContent(*offerFile).isSignedBy(m_services.trustedKeys);
+}
+
+// The stale offer is forgotten with the version file's stamp, so that the check that follows
+// fetches the version file afresh.
+void UpdateCheck::dropPendingOffer()
+{
+    m_services.trap.trapErrors(QStringLiteral("CheckNewerVersion_Error"), [this](ErrorLine &) {
+        writeUpgradePending(false);
+        if (!m_services.files.write(m_paths.versionStampFile(), QByteArrayLiteral("\r\n")))
+            throw RuntimeError(ErrorNumbers::PathFileAccessError);
+    });
 }
 
 // A declined upgrade is remembered across starts: the store says whether one is pending. A value

@@ -64,6 +64,8 @@ public:
 private:
     void waitForCatalogue();
     bool upgradePending();
+    bool pendingOfferVerifies() const;
+    void dropPendingOffer();
     void writeUpgradePending(bool pending);
     void refuseUnverifiedOffer();
     // Asks whether to install the offered version and, on yes, runs the download window; true

@@ -3,11 +3,15 @@
 #include "TreesFixture.h"
 #include "shell/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QSet>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -227,6 +231,49 @@ TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)
         EXPECT_EQ(error.number(), 91);
     }
     EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+}
+
+// A row the tree is too narrow for is cut; its tooltip shows the whole text, and only while it
+// is cut: a row shown whole has none.
+TEST(TreeWidgets, ACutRowCanBeReadWholeInItsTooltip)
+{
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    TreeWidgetSink sink(&tree);
+    const QString day = QStringLiteral("Wednesday 09 December, 2026");
+    sink.addNode(0, { day, ImgNode::BlueFolder, {} });
+    sink.addNode(1, { QStringLiteral("Metals"), ImgNode::Note, {} });
+    sink.addNode(0, { QStringLiteral("Free"), ImgNode::RedFolder, {} });
+    tree.expandAll();
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+
+    // What the view shows as the pointer rests on the row: the tooltip's text, or none.
+    const auto tooltipAt = [&tree](const QTreeWidgetItem *item) {
+        const QPoint inside = tree.visualItemRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, inside, tree.viewport()->mapToGlobal(inside));
+        QCoreApplication::sendEvent(tree.viewport(), &help);
+        return help.isAccepted() ? QToolTip::text() : QString();
+    };
+    const QFontMetrics metrics = tree.fontMetrics();
+    const struct
+    {
+        const char *name;
+        int width;
+        bool dayCut;
+    } widths[] = {
+        { "Narrow", metrics.horizontalAdvance(day) / 2, true },
+        { "Wide", metrics.horizontalAdvance(day) * 3, false },
+    };
+    for (const auto &width : widths) {
+        SCOPED_TRACE(width.name);
+        tree.resize(width.width, 200);
+        QCoreApplication::processEvents();
+        QTreeWidgetItem *dayRow = tree.topLevelItem(0);
+        EXPECT_EQ(tooltipAt(dayRow), width.dayCut ? day : QString());
+        EXPECT_EQ(tooltipAt(tree.topLevelItem(1)), QString());
+        EXPECT_EQ(dayRow->data(0, Qt::ToolTipRole).toString(), width.dayCut ? day : QString());
+    }
 }
 
 } // namespace

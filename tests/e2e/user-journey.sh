@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # A subscriber's first session with Orvane, driven as a person would drive it: real X input
 # against the real program on a virtual screen with a tray host, the demo service behind it.
-# What is checked is what the person would see: windows by their titles, the files the program
-# saves, the service's request log and screenshots. The only waits are for those to appear; the
+# What is checked is what the person would see: windows by their titles, the texts of the
+# messages as assistive technology reads them, the files the program saves, the service's request
+# log and screenshots. The only waits are for those to appear; the
 # program's own timers set the pace.
 #
-# Usage: user-journey.sh BIN_FOLDER OUTPUT_FOLDER
+# Usage: user-journey.sh BIN_FOLDER OUTPUT_FOLDER TOOLS_FOLDER (where read-accessible is)
 # Runs inside tests/platform/with-keyring.sh (a session bus and keyring of its own, a throw-away
 # HOME). A failure names its step and leaves failed-step.png in OUTPUT_FOLDER.
 set -euo pipefail
 
 bin=$(cd "$1" && pwd)
 out=$2
+tools=$(cd "$3" && pwd)
 rm -rf "$out"
 mkdir -p "$out/app" "$out/service"
 out=$(cd "$out" && pwd)
@@ -53,6 +55,14 @@ focus() {
 # click TITLE X Y: a left click at a point of the window, in the window's own coordinates.
 click() {
     xdotool mousemove --sync --window "$(window "$1")" "$2" "$3" click 1
+}
+
+# reads TITLE TEXT: the window titled TITLE shows TEXT, its lines ended by LF, as assistive
+# technology reads it.
+reads() {
+    local texts
+    texts=$("$tools/read-accessible" Orvane "$1" | tr -d '\r') || return 1
+    [[ "$texts" == *"$2"* ]]
 }
 
 # A request the service answered: METHOD, a path pattern and a status pattern (extended regular
@@ -144,6 +154,15 @@ pids+=("$trayer")
 pids+=($!)
 wait_until 20 "the demo service" grep -q '^Listening on ' "$out/service.out"
 url=$(sed -n 's/^Listening on //p' "$out/service.out")
+
+# Assistive technology is on: the program shows itself on the accessibility bus, which starts
+# before it, with this session's folders.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.UpdateActivationEnvironment \
+    "{'HOME': '$HOME', 'XDG_RUNTIME_DIR': '$XDG_RUNTIME_DIR', 'DISPLAY': '$DISPLAY'}" >/dev/null
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
 
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 "$bin/orvane" --service-url "$url" --app-folder "$app" >"$out/orvane.log" 2>&1 &
@@ -286,14 +305,22 @@ focus "$main_title"
 click "$main_title" 102 8
 xdotool key Down Down Return
 wait_until 20 "the window \"Search: Orvane Updates\"" window_shown '^Search: Orvane Updates$'
+wait_until 10 "the text of \"Search: Orvane Updates\"" reads 'Search: Orvane Updates' \
+    $'Orvane will now check the Maravel Network for updates.\nYou will be notified if an update is located.'
 focus '^Search: Orvane Updates$'
 xdotool key Return
 wait_until 60 "the window \"New Software Alert!\"" window_shown '^New Software Alert!$'
+wait_until 10 "the question of \"New Software Alert!\"" reads 'New Software Alert!' \
+    $'A newer version of the Orvane Market Alert Software has been detected.\nWould you like to Download/Upgrade it now?'
 focus '^New Software Alert!$'
 # Yes is the default answer.
 xdotool key Return
 wait_until 60 "the installer downloaded" served GET '/download/[^"]+'
 wait_until 60 "the window \"Download Complete\"" window_shown '^Download Complete$'
+wait_until 10 "the text of \"Download Complete\"" reads 'Download Complete' \
+    'Download complete. Orvane will now close so your Upgrade may continue.'
+wait_until 10 "\"Download Completed\" in the download window" reads 'Software Update' \
+    'Download Completed'
 focus '^Download Complete$'
 ending=1
 xdotool key Return

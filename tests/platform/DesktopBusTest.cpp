@@ -137,7 +137,8 @@ TEST(StatusNotifierWatcher, TheQuestionQtAsksOfTheBus)
 }
 
 // With a host on the bus the icon is exported with its menu, which the host reads and clicks;
-// the host's activation comes as a left press; without the watcher there is no tray any more.
+// the host's clicks on the icon come as the user's presses; without the watcher there is no tray
+// any more.
 TEST(SystemTrayIcon, ExportsItsMenuToAStatusNotifierHost)
 {
     FakeDesktop desktop({ QStringLiteral("--status-notifier-host") });
@@ -165,9 +166,16 @@ TEST(SystemTrayIcon, ExportsItsMenuToAStatusNotifierHost)
                                         { QStringLiteral("Open Orvane") }))
                     .toBool());
     EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened.count() == 1; }, 5000));
-    EXPECT_TRUE(answer(FakeDesktop::ask(host, control, QStringLiteral("Activate"))).toBool());
-    EXPECT_TRUE(QTest::qWaitFor([&actions] { return !actions.isEmpty(); }, 5000));
-    EXPECT_EQ(actions, QList<TrayIcon::MouseAction>({ TrayIcon::MouseAction::LeftPress }));
+    // The host's clicks, as the user made them; the middle click means nothing to the program,
+    // and the left click after it shows that it has been handled.
+    for (const char *click : { "Activate", "ContextMenu", "SecondaryActivate", "Activate" })
+        EXPECT_TRUE(answer(FakeDesktop::ask(host, control, QLatin1String(click))).toBool())
+            << click;
+    EXPECT_TRUE(QTest::qWaitFor([&actions] { return actions.size() >= 3; }, 5000));
+    EXPECT_EQ(actions,
+              QList<TrayIcon::MouseAction>({ TrayIcon::MouseAction::LeftPress,
+                                             TrayIcon::MouseAction::RightPress,
+                                             TrayIcon::MouseAction::LeftPress }));
 
     desktop.stop();
     EXPECT_EQ(tray.host(), TrayIcon::Host::None);

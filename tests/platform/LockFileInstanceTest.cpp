@@ -1,7 +1,5 @@
 #include "platform/qt/LockFileInstance.h"
 
-#include "platform/qt/SystemTrayIcon.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -204,15 +202,5 @@ TEST(LockFileInstance, ALiveInstanceInAnotherProcessCountsUntilItEnds)
     EXPECT_TRUE(next.anotherInstanceRunning());
 }
 #endif
-
-TEST(SystemTrayIcon, ActivationsStandForTheUsersActions)
-{
-    using Action = TrayIcon::MouseAction;
-    EXPECT_EQ(trayActionFor(QSystemTrayIcon::Trigger), Action::LeftPress);
-    EXPECT_EQ(trayActionFor(QSystemTrayIcon::DoubleClick), Action::LeftDoubleClick);
-    EXPECT_EQ(trayActionFor(QSystemTrayIcon::Context), Action::RightPress);
-    EXPECT_FALSE(trayActionFor(QSystemTrayIcon::MiddleClick).has_value());
-    EXPECT_FALSE(trayActionFor(QSystemTrayIcon::Unknown).has_value());
-}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt/RuntimeFolder.h"
 
 #include "RecordedWarnings.h"
+#include "ScopedVariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,34 +12,6 @@ namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
     | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-
-// Sets an environment variable, or takes it away, for the life of the object.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_before(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_before);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_before;
-};
 
 // Without the session's runtime folder the lock and the channel go to a folder of the user's own,
 // closed to others even when something made it open before, and nothing is printed.

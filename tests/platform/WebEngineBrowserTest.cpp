@@ -33,7 +33,7 @@ protected:
     {
         m_browser.resize(800, 600);
         m_browser.show();
-        m_browser.setServiceContact(&m_contact);
+        m_browser.setServiceContact(&m_contact, QUrl(m_server.url("/")));
         record(m_browser);
     }
 
@@ -306,6 +306,7 @@ TEST_P(UnreachableService, ShowsTheClassicErrorPageOnce)
     const QString address = GetParam().address.isEmpty()
         ? LocalHttpServer::refusingUrl("/monitor/online.html")
         : GetParam().address;
+    m_browser.setServiceContact(&m_contact, QUrl(address));
     m_browser.Navigate(address);
     ASSERT_TRUE(waitForCompletions(1));
 
@@ -314,6 +315,18 @@ TEST_P(UnreachableService, ShowsTheClassicErrorPageOnce)
     EXPECT_EQ(m_completions[0].address, address);
     // The connection line reads "Offline" beside the error page.
     EXPECT_EQ(m_contact.told, QList<bool> { false });
+    expectNoFurtherCompletion();
+}
+
+// A link to another site that cannot be reached shows the error page, yet says nothing of the
+// service: the connection line stays as it was.
+TEST_F(EmbeddedBrowser, AnUnreachableOutsideSiteSaysNothingOfTheService)
+{
+    const QString outside = QStringLiteral("http://outside-site.invalid/news.html");
+    m_browser.Navigate(outside);
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_TRUE(m_completions[0].markup.contains("The page cannot be displayed"));
+    EXPECT_TRUE(m_contact.told.isEmpty());
     expectNoFurtherCompletion();
 }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command on a desktop of its own: a private session bus and a headless Wayland
-# compositor, with no X server. The compositor's socket is named by its full path, so that the
-# command may choose another runtime folder.
+# Runs a command on a desktop of its own: a private session bus that starts no installed service
+# (desktop-session-bus.conf) and a headless Wayland compositor, with no X server. The
+# compositor's socket is named by its full path, so that the command may choose another runtime
+# folder.
 set -euo pipefail
 if [ -z "${ORVANE_DESKTOP_SESSION:-}" ]; then
     export ORVANE_DESKTOP_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
+    exec dbus-run-session --config-file="$(dirname "$0")/desktop-session-bus.conf" -- "$0" "$@"
 fi
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

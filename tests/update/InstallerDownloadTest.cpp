@@ -209,6 +209,10 @@ TEST_F(InstallerDownloadTest, aVerifiedInstallerIsStartedAndTheUpgradeIsNoLonger
         { "HTTP/1.0 200 OK\r\nconTent-LENGTH: " + QByteArray::number(body.size()) + "\r\n",
           "Content-Type: application/octet-stream\r\n\r", "\n" + body });
     state.preferences.NewVersionUpgrade = true;
+    // What the window says while the closing message is open.
+    QString statusBehindTheMessage;
+    fake.messages.onShow
+        = [this, &statusBehindTheMessage] { statusBehindTheMessage = window.status; };
     run(offer(server.port()));
 
     const QByteArray host = "127.0.0.1:" + QByteArray::number(server.port());
@@ -222,7 +226,13 @@ TEST_F(InstallerDownloadTest, aVerifiedInstallerIsStartedAndTheUpgradeIsNoLonger
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), body);
     EXPECT_TRUE(file.permissions() & QFileDevice::ExeOwner);
-    EXPECT_EQ(fake.messages.shown.last().title, QStringLiteral("Download Complete"));
+    ASSERT_EQ(fake.messages.shown.size(), 1);
+    EXPECT_EQ(
+        fake.messages.shown[0].text,
+        QStringLiteral("Download complete. Orvane will now close so your Upgrade may continue."));
+    EXPECT_EQ(fake.messages.shown[0].title, QStringLiteral("Download Complete"));
+    EXPECT_EQ(fake.messages.shown[0].buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(statusBehindTheMessage, QStringLiteral("Download Completed"));
     EXPECT_EQ(
         fake.settings.read(QStringLiteral("Options"), QStringLiteral("NewVersionUpgrade"), {}),
         QStringLiteral("False"));
@@ -396,9 +406,17 @@ TEST_F(InstallerDownloadTest, theNotFoundMessageIsTheOneTheUserKnows)
     run(offer(server.port()));
     QTest::qWait(100);
     ASSERT_EQ(fake.messages.shown.size(), 1);
-    EXPECT_TRUE(fake.messages.shown[0].text.startsWith(QStringLiteral(
-        "The file requested was not found on the server!\r\n\r\nPossible Reasons:")));
+    EXPECT_EQ(fake.messages.shown[0].text,
+              QStringLiteral("The file requested was not found on the server!\r\n\r\n"
+                             "Possible Reasons:\r\n"
+                             "- File Does Not Exist On Server\r\n"
+                             "- URL Given Was Script And Data Returned Was Invalid\r\n"
+                             "- URL Entered Was Incorrect\r\n"
+                             "- Server Is Excessively Busy\r\n\r\n"
+                             "You may reattempt to download.  If its still failure then most "
+                             "likely invalid url."));
     EXPECT_EQ(fake.messages.shown[0].title, QStringLiteral("File Not Found"));
+    EXPECT_EQ(fake.messages.shown[0].buttons, MessageBox::Buttons::Ok);
 }
 
 TEST_F(InstallerDownloadTest, aSilentServerIsGivenUpAfterThirtySeconds)

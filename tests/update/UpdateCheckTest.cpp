@@ -2,7 +2,6 @@
 
 #include "FakeHeaderRequestFactory.h"
 #include "FakeUrlDownloader.h"
-#include "RecordingMainFormView.h"
 #include "ShellFixture.h"
 #include "SigningKey.h"
 #include "sync/ServerTimeStamp.h"
@@ -17,14 +16,38 @@ const QString service = QStringLiteral("http://127.0.0.1:8750");
 const QString folder = QStringLiteral("/opt/orvane");
 const QString stamp = QStringLiteral("Sun, 13 Dec 2026 09:00:00 GMT");
 
+// Records the window steps of an update, in order, with whether the catalogue lock was held then.
 class RecordingUpdateWindows : public UpdateWindowOpener
 {
 public:
-    void showDownloadWindow() override { ++downloads; }
-    void closeMainWindow() override { ++closes; }
+    RecordingUpdateWindows(QStringList &steps, const SharedFlags &flags)
+        : m_steps(steps)
+        , m_flags(flags)
+    {
+    }
+
+    void showDownloadWindow() override
+    {
+        ++downloads;
+        record(QStringLiteral("download window"));
+    }
+    void closeMainWindow() override
+    {
+        ++closes;
+        record(QStringLiteral("main window closed"));
+    }
+    void record(const QString &step)
+    {
+        m_steps << step
+                + (m_flags.CatalogueBusy ? QStringLiteral(" (catalogue locked)") : QString());
+    }
 
     int downloads = 0;
     int closes = 0;
+
+private:
+    QStringList &m_steps;
+    const SharedFlags &m_flags;
 };
 
 // The publisher's key, which the checks below trust.
@@ -74,8 +97,9 @@ struct Updates : ShellFixture
     FakeHeaderRequestFactory requests;
     TimeStampProbe probe { requests, fake.pump, fake.clock };
     FakeUrlDownloader downloader { fake.files };
-    RecordingMainFormView view;
-    RecordingUpdateWindows windows;
+    // What the check asked of the windows and the download of the version file, in order.
+    QStringList steps;
+    RecordingUpdateWindows windows { steps, state.flags };
     UpdateCheck check { state.flags,
                         state.preferences,
                         ServiceAddresses(service),
@@ -90,11 +114,13 @@ struct Updates : ShellFixture
                                                 trap,
                                                 fake.installation,
                                                 { publisher.publicKey() } },
-                        { [this] { view.setNewVersionTimerEnabled(false); },
-                          [this] { view.deleteTrayIcon(); } },
+                        { [this] { steps << QStringLiteral("check timer stopped"); },
+                          [this] { windows.record(QStringLiteral("tray icon removed")); } },
                         windows };
 };
 
+// The question as the user reads it; on yes the download window runs with the catalogue locked,
+// and once it has closed the tray icon goes before the main window closes for the installer.
 TEST(UpdateCheck, ANewerVersionIsOfferedAndYesDownloadsItAndCloses)
 {
     Updates f("1.10.1002");
@@ -102,9 +128,16 @@ TEST(UpdateCheck, ANewerVersionIsOfferedAndYesDownloadsItAndCloses)
     f.check.runCheck();
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
-    EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
-    EXPECT_EQ(f.windows.downloads, 1);
-    EXPECT_EQ(f.windows.closes, 1);
+    const FakeMessageBox::Shown &question = f.fake.messages.shown[0];
+    EXPECT_EQ(question.text,
+              QStringLiteral("A newer version of the Orvane Market Alert Software has been "
+                             "detected.\r\nWould you like to Download/Upgrade it now?"));
+    EXPECT_EQ(question.title, QStringLiteral("New Software Alert!"));
+    EXPECT_EQ(question.buttons, MessageBox::Buttons::YesNo);
+    EXPECT_EQ(question.icon, MessageBox::Icon::Question);
+    EXPECT_EQ(f.steps,
+              QStringList({ "check timer stopped", "download window (catalogue locked)",
+                            "tray icon removed", "main window closed" }));
     EXPECT_TRUE(f.state.flags.UpgradeInstall);
     EXPECT_FALSE(f.state.flags.CatalogueBusy);
     EXPECT_TRUE(f.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
@@ -260,7 +293,7 @@ TEST(UpdateCheck, APackagedInstallAnnouncesANewerVersionAndStartsNothing)
         EXPECT_EQ(shown.buttons, MessageBox::Buttons::Ok);
         EXPECT_EQ(f.windows.downloads, 0);
         EXPECT_EQ(f.windows.closes, 0);
-        EXPECT_FALSE(f.view.calls.contains(QStringLiteral("deleteTrayIcon")));
+        EXPECT_FALSE(f.steps.join(QLatin1Char(',')).contains(QStringLiteral("tray icon")));
         EXPECT_FALSE(f.state.flags.UpgradeInstall);
         for (const auto &call : f.downloader.calls)
             EXPECT_EQ(call.first, versionFile);
@@ -316,6 +349,136 @@ TEST(UpdateCheck, APackagedInstallAnnouncesAVersionOnceAutomaticallyAndAlwaysFro
         }
         EXPECT_EQ(next.windows.downloads, 0);
         EXPECT_EQ(next.windows.closes, 0);
+    }
+}
+
+// A pending upgrade whose version file is gone is settled: the store says none is pending. The
+// status line says a version was found, and keeps saying it when the check ends there.
+TEST(UpdateCheck, AnUpgradeWithoutItsVersionFileIsNoLongerPending)
+{
+    const struct
+    {
+        const char *name;
+        bool pending;
+        // The status line, from the first text on.
+        QStringList status;
+    } rows[] = {
+        { "PendingWithoutTheFile", true, { "New Version Found..." } },
+        { "FirstStartWithTheServiceUnreachable",
+          false,
+          { "Checking for Updates...", "New Version Found...", "Orvane Ready..." } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Updates f("1.10.1002");
+        f.downloader.served.clear();
+        f.requests.exchanges[0].headers.clear();
+        if (row.pending)
+            f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("NewVersionUpgrade"),
+                                  QStringLiteral("True"));
+        f.state.preferences.NewVersionUpgrade = row.pending;
+        f.check.runCheck();
+
+        EXPECT_EQ(f.stored("NewVersionUpgrade"), QStringLiteral("False"));
+        EXPECT_FALSE(f.state.preferences.NewVersionUpgrade);
+        EXPECT_TRUE(f.fake.messages.shown.isEmpty());
+        EXPECT_EQ(f.windows.downloads, 0);
+        EXPECT_EQ(f.statusView.history, row.status);
+        EXPECT_EQ(f.errorWindow.opened, 0);
+    }
+}
+
+// A new-report check that is applying a change holds the catalogue lock; the version file's
+// download and the download window each wait until it is done, and hold the lock themselves.
+TEST(UpdateCheck, TheUpdateWaitsForTheCatalogueLock)
+{
+    const struct
+    {
+        const char *name;
+        // The new-report check begins while the version file's stamp is probed, or while the
+        // question is open.
+        bool duringProbe;
+        QStringList steps;
+    } rows[] = {
+        { "WhileTheStampIsProbed",
+          true,
+          { "check timer stopped", "new-report check begins", "new-report check ends",
+            "version file download (catalogue locked)", "download window (catalogue locked)",
+            "tray icon removed", "main window closed" } },
+        { "WhileTheQuestionIsOpen",
+          false,
+          { "check timer stopped", "version file download (catalogue locked)",
+            "new-report check begins", "new-report check ends",
+            "download window (catalogue locked)", "tray icon removed", "main window closed" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Updates f("1.10.1002");
+        f.fake.messages.answers = { MessageBox::Yes };
+        const auto begin = [&f] {
+            f.state.flags.CatalogueBusy = true;
+            f.steps << QStringLiteral("new-report check begins");
+        };
+        bool began = false;
+        int waitsHeld = 0;
+        f.fake.pump.duringWait = [&] {
+            if (!began && row.duringProbe) {
+                began = true;
+                begin();
+            } else if (f.state.flags.CatalogueBusy && ++waitsHeld == 3) {
+                f.state.flags.CatalogueBusy = false;
+                f.steps << QStringLiteral("new-report check ends");
+            }
+        };
+        f.fake.messages.onShow = [&] {
+            if (!row.duringProbe)
+                begin();
+        };
+        f.downloader.duringDownload
+            = [&f] { f.windows.record(QStringLiteral("version file download")); };
+        f.check.runCheck();
+
+        EXPECT_EQ(f.steps, row.steps);
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+    }
+}
+
+// The keys that vouch for updates changed since an upgrade was declined: the offer kept from then
+// no longer verifies. It is dropped and the service asked again, once: the version file is
+// fetched afresh and its offer made; one that does not verify either is refused, and the next
+// start finds nothing pending and nothing new.
+TEST(UpdateCheck, AStalePendingOfferIsDroppedAndTheServiceAskedAgain)
+{
+    const QByteArray offered = "1.10.1002||" + service.toUtf8() + "/updates/OrvaneUpdate||ab";
+    for (const Signed now : { Signed::ByPublisher, Signed::ByAnother }) {
+        const bool verifies = now == Signed::ByPublisher;
+        SCOPED_TRACE(verifies ? "the service's offer verifies" : "nor does the service's");
+        Updates f("1.10.1002", now);
+        f.fake.settings.write(QStringLiteral("Options"), QStringLiteral("NewVersionUpgrade"),
+                              QStringLiteral("True"));
+        f.fake.files.files.insert(folder + QStringLiteral("/V.DMF"),
+                                  SigningKey().signLine(offered));
+        f.fake.files.files.insert(folder + QStringLiteral("/Version.DMF"),
+                                  stamp.toLatin1() + "\r\n");
+        f.fake.messages.answers = { MessageBox::No };
+        f.check.runCheck();
+
+        EXPECT_EQ(f.downloader.calls.size(), 1);
+        EXPECT_EQ(f.fake.messages.shown.size(), verifies ? 1 : 0);
+        EXPECT_EQ(f.stored("NewVersionUpgrade"),
+                  verifies ? QStringLiteral("True") : QStringLiteral("False"));
+        EXPECT_EQ(f.statusView.text,
+                  verifies ? QStringLiteral("Orvane Ready...")
+                           : QStringLiteral("Update offered but could not be verified"));
+        EXPECT_EQ(f.errorWindow.opened, 0);
+
+        Updates next("1.10.1002", now);
+        next.carryOver(f);
+        next.fake.messages.answers = { MessageBox::No };
+        next.check.runCheck();
+        EXPECT_EQ(next.fake.messages.shown.size(), verifies ? 1 : 0);
+        EXPECT_TRUE(next.downloader.calls.isEmpty());
+        EXPECT_EQ(next.statusView.text, QStringLiteral("Orvane Ready..."));
     }
 }
 

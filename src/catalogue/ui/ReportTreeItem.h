@@ -13,10 +13,13 @@ class ReportTreeItem : public QTreeWidgetItem
 public:
     ReportTreeItem(const ReportTreeNode &node, const QIcon &picture);
 
-    // Qt::AccessibleTextRole of column 0 answers the node's spoken text; everything else as
-    // stored.
+    // Qt::AccessibleTextRole of column 0 answers the node's spoken text; Qt::ToolTipRole its whole
+    // text while the tree is too narrow to show it; everything else as stored.
     QVariant data(int column, int role) const override;
 
 private:
+    // Whether the tree shows the text cut, as the style lays out its picture and text.
+    bool textCut() const;
+
     const QString m_imageKey;
 };

@@ -6,15 +6,16 @@ namespace BrowserPageRules {
 
 namespace {
 
-bool isWebAddress(const QUrl &address)
+bool isServiceAddress(const QUrl &address, const QString &serviceHost)
 {
     const QString scheme = address.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !serviceHost.isEmpty() && address.host().compare(serviceHost, Qt::CaseInsensitive) == 0;
 }
 
 void tellContact(Step &step, const Event &event)
 {
-    if (!isWebAddress(event.address))
+    if (!isServiceAddress(event.address, step.state.serviceHost))
         return;
     switch (event.end) {
     case LoadEnd::Loaded:

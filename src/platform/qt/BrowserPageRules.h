@@ -44,6 +44,9 @@ struct State
     bool releasePending = false;
     // The engine shows the page.
     bool inSight = false;
+    // Only the answers of this host tell whether the service is reached; other sites' say nothing
+    // of it.
+    QString serviceHost;
 };
 
 // How a load the engine began has ended.
@@ -103,7 +106,7 @@ struct Action
         // Reports DiscardRefused when the engine keeps the page.
         Discard,
         Activate,
-        // The service answered (any HTTP answer) or could not be reached at all.
+        // The service's host answered (any HTTP answer) or could not be reached at all.
         TellServiceReached,
         TellServiceNotReached,
     };

@@ -3,7 +3,11 @@
 #include "platform/qt/StatusNotifierWatcher.h"
 
 #include <QGuiApplication>
+#include <optional>
 
+namespace {
+
+// The user's action that a tray activation stands for; nothing for those the program ignores.
 std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
@@ -17,8 +21,6 @@ std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationRe
         return std::nullopt;
     }
 }
-
-namespace {
 
 // Only an X server has embedding trays, which may also come later in the run.
 bool embeddingTrayPossible()

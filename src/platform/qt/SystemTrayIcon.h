@@ -4,10 +4,6 @@
 
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <optional>
-
-// The user's action that a tray activation stands for; nothing for those the program ignores.
-std::optional<TrayIcon::MouseAction> trayActionFor(QSystemTrayIcon::ActivationReason reason);
 
 // The tray icon over QSystemTrayIcon. The actions are told as the user made them, whatever the
 // screen's scale.

@@ -47,9 +47,14 @@ public:
     {
         m_printing.setDocumentDownloader(documents);
     }
-    // Told, for each page of a web server that finishes loading, whether the server answered
-    // (any HTTP answer, an error page included) or could not be reached at all.
-    void setServiceContact(ServiceContact *contact) { m_contact = contact; }
+    // Told, for each page of the service at `service` that finishes loading, whether the service
+    // answered (any HTTP answer, an error page included) or could not be reached at all. Pages of
+    // other sites tell it nothing.
+    void setServiceContact(ServiceContact *contact, const QUrl &service)
+    {
+        m_contact = contact;
+        m_state.serviceHost = service.host();
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -241,6 +241,11 @@ bool FakeTrayHostControl::ContextMenu()
     return callItem(QStringLiteral("ContextMenu"));
 }
 
+bool FakeTrayHostControl::SecondaryActivate()
+{
+    return callItem(QStringLiteral("SecondaryActivate"));
+}
+
 bool FakeTrayHostControl::callItem(const QString &method)
 {
     const ItemAddress item = lastItem(m_watcher.m_items);

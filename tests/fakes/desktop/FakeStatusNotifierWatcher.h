@@ -60,9 +60,11 @@ public Q_SLOTS:
     QStringList MenuLabels();
     // Sends the "clicked" event of the menu entry with that label; false when there is none.
     bool ClickMenuItem(const QString &label);
-    // A left click on the item (Activate), a right click (ContextMenu).
+    // A left click on the item (Activate), a right click (ContextMenu), a middle click
+    // (SecondaryActivate).
     bool Activate();
     bool ContextMenu();
+    bool SecondaryActivate();
 
 private:
     bool callItem(const QString &method);

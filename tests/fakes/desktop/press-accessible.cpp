@@ -6,75 +6,15 @@
 // button's caption without its mnemonic. Only the program's windows, dialogs, menus and the
 // panels that hold buttons are searched. The exit status is 0 once the control was pressed, 1
 // when no such control was found, 2 without the bus.
+#include "AccessibleTree.h"
+
 #include <QCoreApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QSet>
 #include <QTextStream>
 
 namespace {
 
-const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
-
-struct Node
-{
-    QString service;
-    QString path;
-};
-
-QDBusMessage call(const QDBusConnection &bus, const Node &node, const QString &interface,
-                  const QString &method, const QVariantList &arguments = {})
-{
-    QDBusMessage message
-        = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
-    message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, 5000);
-}
-
-QVariant first(const QDBusMessage &reply)
-{
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return reply.arguments().constFirst();
-}
-
-QString nameOf(const QDBusConnection &bus, const Node &node)
-{
-    const QVariant name
-        = first(call(bus, node, QStringLiteral("org.freedesktop.DBus.Properties"),
-                     QStringLiteral("Get"), { accessibleInterface, QStringLiteral("Name") }));
-    return name.value<QDBusVariant>().variant().toString();
-}
-
-QString roleOf(const QDBusConnection &bus, const Node &node)
-{
-    return first(call(bus, node, accessibleInterface, QStringLiteral("GetRoleName"))).toString();
-}
-
-QList<Node> childrenOf(const QDBusConnection &bus, const Node &node)
-{
-    const QVariant reply
-        = first(call(bus, node, accessibleInterface, QStringLiteral("GetChildren")));
-    QList<Node> children;
-    if (reply.userType() != qMetaTypeId<QDBusArgument>())
-        return children;
-    const QDBusArgument argument = reply.value<QDBusArgument>();
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        Node child;
-        QDBusObjectPath path;
-        argument.beginStructure();
-        argument >> child.service >> path;
-        argument.endStructure();
-        child.path = path.path();
-        children << child;
-    }
-    argument.endArray();
-    return children;
-}
+using namespace AccessibleTree;
 
 bool pressable(const QString &role)
 {
@@ -118,18 +58,11 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "usage: press-accessible PROGRAM CONTROL" << Qt::endl;
         return 2;
     }
-    const QString address
-        = first(call(QDBusConnection::sessionBus(),
-                     { QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus") },
-                     QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")))
-              .toString();
-    if (address.isEmpty())
+    const std::optional<QDBusConnection> bus = connectToBus();
+    if (!bus)
         return 2;
-    const QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("a11y"));
-    const Node desktop { QStringLiteral("org.a11y.atspi.Registry"),
-                         QStringLiteral("/org/a11y/atspi/accessible/root") };
-    for (const Node &program : childrenOf(bus, desktop)) {
-        if (nameOf(bus, program) == arguments.at(1) && press(bus, program, arguments.at(2)))
+    for (const Node &program : programsNamed(*bus, arguments.at(1))) {
+        if (press(*bus, program, arguments.at(2)))
             return 0;
     }
     return 1;
