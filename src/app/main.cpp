@@ -195,14 +195,18 @@ int main(int argc, char **argv)
     BusNotifications notifications(QApplication::windowIcon(), QStringLiteral(ORVANE_APP_ID));
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader(network);
+    NetworkUrlDownloader versionDownloader(network, versionFileSizeLimit, std::chrono::seconds(10),
+                                           std::chrono::seconds(30));
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
     DpkgInstallation installation(QCoreApplication::applicationFilePath());
-    const Platform platform { settings, credentials,  messages,      clock,      pump,
-                              instance, connection,   launcher,      files,      specialFolders,
-                              tray,     windowSystem, notifications, downloader, headerRequests,
-                              tokens,   workingSet,   installation };
+    const Platform platform {
+        settings,       credentials,  messages,      clock,       pump,
+        instance,       connection,   launcher,      files,       specialFolders,
+        tray,           windowSystem, notifications, downloader,  versionDownloader,
+        headerRequests, tokens,       workingSet,    installation
+    };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

@@ -1,5 +1,6 @@
 #include "FakeSoundPlayer.h"
 #include "SyncAgainstService.h"
+#include "shell/StateFile.h"
 #include "sync/NewReportAlert.h"
 #include "sync/NewReportCheck.h"
 #include "sync/PopupAndSoundNotice.h"
@@ -24,10 +25,11 @@ protected:
         shell.state.preferences.DisplayNewReportPopUp = true;
         shell.state.preferences.PlayNewReportSound = true;
         const LocalPaths paths(m_appFolder.path());
+        stampFile = std::make_unique<StateFile>(files, paths.timeStampFile());
         check = std::make_unique<NewReportCheck>(
             shell.state.flags, shell.state.preferences,
-            ServiceAddresses(shell.state.serviceBaseUrl), paths, files, probe, downloader, trees,
-            clock, shell.fake.messages,
+            ServiceAddresses(shell.state.serviceBaseUrl), paths, files, *stampFile, probe,
+            downloader, trees, clock, shell.fake.messages,
             std::make_unique<PopupAndSoundNotice>(shell.state.preferences, alert, sound,
                                                   paths.notificationSound()),
             shell.status, shell.trap);
@@ -40,6 +42,7 @@ protected:
 
     CountingAlert alert;
     FakeSoundPlayer sound;
+    std::unique_ptr<StateFile> stampFile;
     std::unique_ptr<NewReportCheck> check;
 };
 

@@ -5,11 +5,13 @@
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
 #include "SigningKey.h"
+#include "shell/RuntimeError.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/UpdateWindowOpener.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -20,11 +22,17 @@ const QString stamp = QStringLiteral("Sun, 13 Dec 2026 09:00:00 GMT");
 class RecordingUpdateWindows : public UpdateWindowOpener
 {
 public:
-    void showDownloadWindow() override { ++downloads; }
+    void showDownloadWindow() override
+    {
+        ++downloads;
+        if (whileShown)
+            whileShown();
+    }
     void closeMainWindow() override { ++closes; }
 
     int downloads = 0;
     int closes = 0;
+    std::function<void()> whileShown;
 };
 
 // The publisher's key, which the checks below trust.
@@ -219,6 +227,66 @@ TEST(UpdateCheck, AFailedTransferOfTheVersionFileIsTriedAgainAtTheNextCheck)
     EXPECT_EQ(next.fake.messages.shown[0].title, QStringLiteral("New Software Alert!"));
     EXPECT_TRUE(next.fake.files.files.value(folder + QStringLiteral("/Version.DMF"))
                     .startsWith(stamp.toLatin1()));
+}
+
+// The version file is no catalogue: new-report checks go on while it comes down, however slowly.
+// The download window holds the catalogues, and lets them go however it ends.
+TEST(UpdateCheck, OnlyTheDownloadWindowHoldsTheCatalogues)
+{
+    const struct
+    {
+        const char *name;
+        bool windowFails;
+    } cases[] = { { "WindowCloses", false }, { "WindowFails", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Updates f("1.10.1002");
+        f.fake.messages.answers = { MessageBox::Yes };
+        std::optional<bool> heldDuringTransfer;
+        std::optional<bool> heldByWindow;
+        f.downloader.duringDownload = [&] { heldDuringTransfer = f.state.flags.CatalogueBusy; };
+        f.windows.whileShown = [&] {
+            heldByWindow = f.state.flags.CatalogueBusy;
+            if (c.windowFails)
+                throw RuntimeError(57);
+        };
+        f.check.runCheck();
+
+        EXPECT_EQ(heldDuringTransfer, false);
+        EXPECT_EQ(heldByWindow, true);
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+        EXPECT_EQ(f.errorWindow.opened, c.windowFails ? 1 : 0);
+    }
+}
+
+// "Version.DMF" or "V.DMF" that cannot be written: the user hears of the file once, naming it,
+// and the checks go on. A stamp that the file did not take is kept for the run, so a second
+// check in the run does not fetch the same version file again.
+TEST(UpdateCheck, AVersionFileThatCannotBeWrittenIsSaidOnce)
+{
+    const struct
+    {
+        const char *name;
+        const char *file;
+        // The version file comes down again at the second check.
+        int transfers;
+    } cases[] = { { "StampFile", "/Version.DMF", 1 }, { "OfferFile", "/V.DMF", 2 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Updates f("1.10.1001");
+        f.requests.exchanges.push_back(f.requests.exchanges[0]);
+        const QString path = folder + QLatin1String(c.file);
+        f.fake.files.failWrites << path;
+        f.check.runCheck();
+        f.check.runCheck();
+
+        EXPECT_EQ(f.errorWindow.opened, 1);
+        EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
+        EXPECT_EQ(f.state.lastError.LastErrorDescription,
+                  QStringLiteral("Path/File access error: %1 could not be written").arg(path));
+        EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckNewerVersion_Error"));
+        EXPECT_EQ(f.downloader.calls.size(), c.transfers);
+    }
 }
 
 TEST(UpdateCheck, TheMenuDuringACheckSaysOneIsUnderWay)
