@@ -156,6 +156,7 @@ int main(int argc, char **argv)
     // Never the shared temporary folder, where another user could claim the lock first. Where the
     // session has no runtime folder, the toolkit is given the same private one, so that it does
     // not make one in the shared folder either (and does not warn about it).
+    dropRelativeBaseFolders();
     const QString runtimeFolder = privateRuntimeFolder();
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !runtimeFolder.isEmpty())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
@@ -185,7 +186,7 @@ int main(int argc, char **argv)
     const QString instanceFolder
         = runtimeFolder.isEmpty() ? config.applicationFolder : runtimeFolder;
     LockFileInstance instance(instanceFolder + QStringLiteral("/orvane.lock"));
-    LocalSocketChannel channel(instanceFolder + QStringLiteral("/orvane.channel"));
+    LocalSocketChannel channel(instanceChannelPath(instanceFolder));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;
