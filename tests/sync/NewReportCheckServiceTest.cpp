@@ -5,6 +5,8 @@
 #include "sync/NewReportCheck.h"
 #include "sync/PopupAndSoundNotice.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class CountingAlert : public NewReportAlert
@@ -73,6 +75,27 @@ TEST_F(NewReportCheckAgainstService, AnArchiveFaultChangesNeitherCopyUntilItEnds
     EXPECT_NE(outline(recent.forest), recentTree);
     EXPECT_NE(local("Time.dmf"), stampBefore);
     EXPECT_EQ(shell.errorWindow.opened, 0);
+}
+
+// A folder standing in the place of "Time.dmf": the first check says so once, naming the file;
+// each publication alerts once, and a check that finds nothing new alerts nothing.
+TEST_F(NewReportCheckAgainstService, AStampFileThatIsAFolderIsSaidOnceAndEachPublicationAlertsOnce)
+{
+    const QString stampPath = m_appFolder.filePath(QStringLiteral("Time.dmf"));
+    ASSERT_TRUE(QDir().mkdir(stampPath));
+    check->CheckTimeStamp();
+    EXPECT_EQ(alert.shown, 1);
+    EXPECT_EQ(shell.errorWindow.opened, 1);
+    EXPECT_EQ(shell.state.lastError.LastErrorDescription,
+              QStringLiteral("Path/File access error: %1 could not be written")
+                  .arg(QDir::toNativeSeparators(stampPath)));
+
+    ASSERT_EQ(adminPost("/admin/publish-report")->status, 200);
+    check->CheckTimeStamp();
+    check->CheckTimeStamp();
+    EXPECT_EQ(alert.shown, 2);
+    EXPECT_EQ(shell.errorWindow.opened, 1);
+    EXPECT_TRUE(QFileInfo(stampPath).isDir());
 }
 
 TEST_F(NewReportCheckAgainstService, SearchingWithTheServiceStoppedSaysItCouldNotBeReached)
