@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -18,9 +19,19 @@ QByteArray sha256Hex(const QByteArray &content)
     return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
 }
 
+// Read a piece at a time: a package may be far larger than what the service should hold.
+std::optional<QByteArray> sha256Hex(QFile &file)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return std::nullopt;
+    return hash.result().toHex();
+}
+
 // The package's entry in "Packages": its control fields as dpkg-deb gives them, then where apt
 // finds the file and how it checks that it arrived whole.
-std::optional<QByteArray> indexEntry(const QString &path, const QByteArray &content, QString &error)
+std::optional<QByteArray> indexEntry(const QString &path, qint64 size, const QByteArray &digest,
+                                     QString &error)
 {
     QProcess dpkgDeb;
     dpkgDeb.start(QStringLiteral("dpkg-deb"), { QStringLiteral("--field"), path });
@@ -36,8 +47,8 @@ std::optional<QByteArray> indexEntry(const QString &path, const QByteArray &cont
                              : QString::fromLocal8Bit(dpkgDeb.readAllStandardError()).trimmed());
         return std::nullopt;
     }
-    return fields + "\nFilename: " + QFile::encodeName(QFileInfo(path).fileName()) + "\nSize: "
-        + QByteArray::number(content.size()) + "\nSHA256: " + sha256Hex(content) + '\n';
+    return fields + "\nFilename: " + QFile::encodeName(QFileInfo(path).fileName())
+        + "\nSize: " + QByteArray::number(size) + "\nSHA256: " + digest + '\n';
 }
 
 QByteArray releaseFor(const QByteArray &packages, const QDateTime &made)
@@ -59,20 +70,34 @@ std::unique_ptr<AptRepository> AptRepository::fromFolder(const QString &folder,
     }
     std::unique_ptr<AptRepository> repository(new AptRepository);
     QByteArray packages;
+    static const QRegularExpression servableName(
+        QRegularExpression::anchoredPattern(QLatin1String(FileNamePattern)));
+    // Pipes, devices and links to them are listed too, so that they are refused by name.
     for (const QFileInfo &info :
-         dir.entryInfoList({ QStringLiteral("*.deb") }, QDir::Files, QDir::Name)) {
+         dir.entryInfoList({ QStringLiteral("*.deb") }, QDir::Files | QDir::System, QDir::Name)) {
+        // A link to a device or a pipe would be read without end.
+        if (!QFileInfo(info.canonicalFilePath()).isFile()) {
+            error = QStringLiteral("the package %1 is not a regular file").arg(info.filePath());
+            return nullptr;
+        }
+        if (!servableName.match(info.fileName()).hasMatch()) {
+            error = QStringLiteral("the package %1 has a name that cannot be listed or served")
+                        .arg(info.filePath());
+            return nullptr;
+        }
         QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly)) {
+        const std::optional<QByteArray> digest
+            = file.open(QIODevice::ReadOnly) ? sha256Hex(file) : std::nullopt;
+        if (!digest) {
             error = QStringLiteral("cannot read the package %1: %2")
                         .arg(info.filePath(), file.errorString());
             return nullptr;
         }
-        const QByteArray content = file.readAll();
-        const auto entry = indexEntry(info.filePath(), content, error);
+        const auto entry = indexEntry(info.filePath(), file.size(), *digest, error);
         if (!entry)
             return nullptr;
         packages += (packages.isEmpty() ? QByteArray() : QByteArrayLiteral("\n")) + *entry;
-        repository->m_files[info.fileName()] = content;
+        repository->m_packages[info.fileName()] = info.filePath();
     }
     const QDateTime now = QDateTime::currentDateTimeUtc();
     repository->m_made = now.addMSecs(-now.time().msec());
@@ -90,6 +115,14 @@ std::optional<QByteArray> AptRepository::file(const QString &name) const
 {
     const auto found = m_files.find(name);
     if (found == m_files.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<QString> AptRepository::packagePath(const QString &name) const
+{
+    const auto found = m_packages.find(name);
+    if (found == m_packages.end())
         return std::nullopt;
     return found->second;
 }

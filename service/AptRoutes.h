@@ -14,5 +14,10 @@ public:
     void install(httplib::Server &server);
 
 private:
+    // What one package download holds in memory at a time.
+    static constexpr qint64 PackagePiece = 64 * 1024;
+
+    bool servePackage(const QString &path, httplib::Response &response) const;
+
     const AptRepository &m_repository;
 };

@@ -65,13 +65,43 @@ bool FaultInjector::answerWithStatusFault(const httplib::Request &request,
     return true;
 }
 
+// One byte in the middle of a body streamed from a provider, turned as the tamper fault turns it.
+void FaultInjector::tamperStreamed(httplib::Response &response)
+{
+    const std::size_t middle = response.content_length_ / 2;
+    response.content_provider_
+        = [inner = std::move(response.content_provider_),
+           middle](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+              httplib::DataSink relay;
+              std::size_t at = offset;
+              relay.write = [&sink, &at, middle](const char *data, std::size_t size) {
+                  std::string piece(data, size);
+                  if (at <= middle && middle < at + size)
+                      piece[middle - at] ^= 0x20;
+                  at += size;
+                  return sink.write(piece.data(), size);
+              };
+              relay.is_writable = sink.is_writable;
+              relay.done = sink.done;
+              return inner(offset, length, relay);
+          };
+}
+
 void FaultInjector::applyBodyFault(const httplib::Request &request, httplib::Response &response)
 {
-    if (response.body.empty())
+    // A body streamed from the disk (an apt package) takes the tamper fault only.
+    const bool streamed = response.body.empty() && response.content_provider_
+        && !response.is_chunked_content_provider_;
+    if (response.body.empty() && !streamed)
         return;
     const auto fault = take(request.path, true);
     if (!fault)
         return;
+    if (streamed) {
+        if (fault->mode == Mode::Tamper)
+            tamperStreamed(response);
+        return;
+    }
     if (fault->mode == Mode::Tamper) {
         // Same length and type: only a digest of the body can tell.
         response.body[response.body.size() / 2] ^= 0x20;

@@ -40,6 +40,7 @@ private:
         int dripIntervalMs;
     };
     std::optional<Fault> take(const std::string &path, bool bodyFault);
+    static void tamperStreamed(httplib::Response &response);
 
     std::mutex m_mutex;
     std::map<std::string, Fault> m_faults;

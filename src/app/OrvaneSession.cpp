@@ -30,14 +30,15 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_folders(state.SystemFolder, state.preferences.PDFDownloadPath, platform.files,
                 platform.messages, platform.specialFolders, trap)
     , m_probe(platform.headerRequests, platform.pump, platform.clock)
-    , m_firstLoad(state.flags, m_service, m_local, platform.files, accounts, m_folders, m_probe,
-                  platform.downloader, m_trees, trap, window.readingPane,
+    , m_stampFile(platform.files, m_local.timeStampFile())
+    , m_firstLoad(state.flags, m_service, m_local, platform.files, m_stampFile, accounts, m_folders,
+                  m_probe, platform.downloader, m_trees, trap, window.readingPane,
                   { [&view = window.view] { view.setTimerLoadFilesEnabled(false); },
                     [&view = window.view] { view.HookWindowProc(true); } })
     , m_oldVersion(QStringLiteral(ORVANE_OLD_INSTALL_FOLDER), platform.files, platform.messages,
                    platform.launcher, platform.pump, status, trap)
-    , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_probe,
-                   platform.downloader, m_trees, platform.clock, platform.messages,
+    , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_stampFile,
+                   m_probe, platform.downloader, m_trees, platform.clock, platform.messages,
                    std::make_unique<PopupAndSoundNotice>(state.preferences, newReportAlert, sound,
                                                          m_local.notificationSound()),
                    status, trap)
@@ -55,9 +56,9 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
           [&view = window.view] { return view.keptOnTop(); },
           [&view = window.view] { view.minimise(); }, platform.launcher, trap)
     , m_update(state.flags, state.preferences, m_service, m_local,
-               UpdateCheck::Services { platform.settings, platform.files, platform.downloader,
-                                       m_probe, platform.pump, platform.messages, status, trap,
-                                       platform.installation },
+               UpdateCheck::Services { platform.settings, platform.files,
+                                       platform.versionDownloader, m_probe, platform.pump,
+                                       platform.messages, status, trap, platform.installation },
                { [&view = window.view] { view.setNewVersionTimerEnabled(false); },
                  [&view = window.view] { view.deleteTrayIcon(); } },
                updateWindows)

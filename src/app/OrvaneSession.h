@@ -9,6 +9,7 @@
 #include "dialogs/MenuCommands.h"
 #include "dialogs/PageCommand.h"
 #include "shell/FolderHelpers.h"
+#include "shell/StateFile.h"
 #include "sync/FirstLoad.h"
 #include "sync/NewReportCheck.h"
 #include "sync/ServerTimeStamp.h"
@@ -93,6 +94,8 @@ private:
     CatalogueTrees m_trees;
     FolderHelpers m_folders;
     TimeStampProbe m_probe;
+    // "Time.dmf", which the first load and the new-report checks share.
+    StateFile m_stampFile;
     FirstLoad m_firstLoad;
     OldVersionCheck m_oldVersion;
     NewReportCheck m_newReports;

@@ -156,6 +156,7 @@ int main(int argc, char **argv)
     // Never the shared temporary folder, where another user could claim the lock first. Where the
     // session has no runtime folder, the toolkit is lent the same private one while it starts, so
     // that it does not make one in the shared folder either (and does not warn about it).
+    dropRelativeBaseFolders();
     const QString runtimeFolder = privateRuntimeFolder();
     LentRuntimeFolder toolkitRuntimeFolder(runtimeFolder);
     prepareWebEngine();
@@ -185,7 +186,7 @@ int main(int argc, char **argv)
     const QString instanceFolder
         = runtimeFolder.isEmpty() ? config.applicationFolder : runtimeFolder;
     LockFileInstance instance(instanceFolder + QStringLiteral("/orvane.lock"));
-    LocalSocketChannel channel(instanceFolder + QStringLiteral("/orvane.channel"));
+    LocalSocketChannel channel(instanceChannelPath(instanceFolder));
     NetworkConnectionState connection;
     DesktopProcessLauncher launcher;
     DiskFiles files;
@@ -195,14 +196,18 @@ int main(int argc, char **argv)
     BusNotifications notifications(QApplication::windowIcon(), QStringLiteral(ORVANE_APP_ID));
     SystemProxyNetwork network;
     NetworkUrlDownloader downloader(network);
+    NetworkUrlDownloader versionDownloader(network, versionFileSizeLimit, std::chrono::seconds(10),
+                                           std::chrono::seconds(30));
     NetworkHeaderRequestFactory headerRequests(network);
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
     DpkgInstallation installation(QCoreApplication::applicationFilePath());
-    const Platform platform { settings, credentials,  messages,      clock,      pump,
-                              instance, connection,   launcher,      files,      specialFolders,
-                              tray,     windowSystem, notifications, downloader, headerRequests,
-                              tokens,   workingSet,   installation };
+    const Platform platform {
+        settings,       credentials,  messages,      clock,       pump,
+        instance,       connection,   launcher,      files,       specialFolders,
+        tray,           windowSystem, notifications, downloader,  versionDownloader,
+        headerRequests, tokens,       workingSet,    installation
+    };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;

@@ -1,8 +1,6 @@
 #include "catalogue/DownloadError.h"
 #include "shell/ErrorNumbers.h"
 
-#include <QDir>
-
 RuntimeError downloadError(UrlDownloader::Outcome outcome, const QString &address,
                            const QString &localFile)
 {
@@ -26,7 +24,5 @@ RuntimeError downloadError(UrlDownloader::Outcome outcome, const QString &addres
         break;
     }
     // The local file could not be written (a replaced file is never reported).
-    return RuntimeError(ErrorNumbers::PathFileAccessError,
-                        QStringLiteral("Path/File access error: %1 could not be written")
-                            .arg(QDir::toNativeSeparators(localFile)));
+    return fileNotWritten(localFile);
 }

@@ -36,6 +36,8 @@ struct Platform
     WindowSystem &windowSystem;
     DesktopNotifications &notifications;
     UrlDownloader &downloader;
+    // The same with limits of its own for the small version file, which must not take long.
+    UrlDownloader &versionDownloader;
     HeaderRequestFactory &headerRequests;
     TokenComponents &tokens;
     WorkingSet &workingSet;

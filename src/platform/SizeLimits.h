@@ -11,3 +11,6 @@ inline constexpr qint64 catalogueSizeLimit = 32 * 1024 * 1024;
 // The largest installer the update downloader accepts. An installer is far larger than any
 // catalogue file; the limit still stops an endless answer long before the disk runs short.
 inline constexpr qint64 installerSizeLimit = qint64(1024) * 1024 * 1024;
+
+// The version file holds one signed line; anything near this size is not one.
+inline constexpr qint64 versionFileSizeLimit = 64 * 1024;

@@ -1,5 +1,8 @@
 #include "shell/RuntimeError.h"
 
+#include "shell/ErrorNumbers.h"
+
+#include <QDir>
 #include <QHash>
 
 RuntimeError::RuntimeError(int number)
@@ -34,4 +37,11 @@ QString RuntimeError::classicDescription(int number)
         {429, QStringLiteral("ActiveX component can't create object")},
     };
     return texts.value(number, QStringLiteral("Application-defined or object-defined error"));
+}
+
+RuntimeError fileNotWritten(const QString &path)
+{
+    return RuntimeError(ErrorNumbers::PathFileAccessError,
+                        QStringLiteral("Path/File access error: %1 could not be written")
+                            .arg(QDir::toNativeSeparators(path)));
 }

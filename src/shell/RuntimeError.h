@@ -21,3 +21,6 @@ private:
     int m_number;
     QString m_description;
 };
+
+// Error 75 for a local file that could not be written, naming the file.
+RuntimeError fileNotWritten(const QString &path);

@@ -5,23 +5,23 @@
 #include "platform/LocalFiles.h"
 #include "platform/UrlDownloader.h"
 #include "shell/AccountStore.h"
-#include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/FolderHelpers.h"
 #include "shell/RuntimeError.h"
 #include "shell/SharedFlags.h"
+#include "shell/StateFile.h"
 #include "sync/ServerTimeStamp.h"
-#include "sync/TimeStampFile.h"
 
 FirstLoad::FirstLoad(SharedFlags &flags, ServiceAddresses service, LocalPaths local,
-                     LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
-                     TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
-                     ErrorTrap &trap, Browser &readingPane,
+                     LocalFiles &files, StateFile &stampFile, AccountStore &accounts,
+                     FolderHelpers &folders, TimeStampProbe &probe, UrlDownloader &downloader,
+                     CatalogueTrees &trees, ErrorTrap &trap, Browser &readingPane,
                      WindowSteps window)
     : m_flags(flags)
     , m_service(std::move(service))
     , m_local(std::move(local))
     , m_files(files)
+    , m_stampFile(stampFile)
     , m_accounts(accounts)
     , m_folders(folders)
     , m_probe(probe)
@@ -48,13 +48,13 @@ void FirstLoad::run()
         if (!m_files.isFolder(m_local.downloadsFolder()))
             m_folders.MakeFolder(m_local.downloadsFolder() + QLatin1Char('/'));
 
-        TimeStampFile stampFile(m_files, m_local.timeStampFile());
-        if (!stampFile.exists()) {
+        if (!m_stampFile.exists()) {
             const QString stamp = m_probe.GetTimeStamp(m_service.recentCatalogue());
             if (m_flags.ProgramEnding)
                 return;
-            if (!stampFile.write(stamp))
-                throw RuntimeError(ErrorNumbers::PathFileAccessError);
+            // A stamp that the file did not take is kept for the run; the load goes on.
+            if (const std::optional<RuntimeError> failure = m_stampFile.write(stamp))
+                m_trap.reportException(*failure, 0, QStringLiteral("TimerLoadFiles_Timer_Error"));
         }
 
         // Fetched when missing, in this order.

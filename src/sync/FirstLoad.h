@@ -11,6 +11,7 @@ class CatalogueTrees;
 class ErrorTrap;
 class FolderHelpers;
 class LocalFiles;
+class StateFile;
 class TimeStampProbe;
 class UrlDownloader;
 
@@ -30,9 +31,9 @@ public:
 
     // A newcomer's registration page opens in `readingPane`.
     FirstLoad(SharedFlags &flags, ServiceAddresses service, LocalPaths local,
-              LocalFiles &files, AccountStore &accounts, FolderHelpers &folders,
-              TimeStampProbe &probe, UrlDownloader &downloader, CatalogueTrees &trees,
-              ErrorTrap &trap, Browser &readingPane, WindowSteps window);
+              LocalFiles &files, StateFile &stampFile, AccountStore &accounts,
+              FolderHelpers &folders, TimeStampProbe &probe, UrlDownloader &downloader,
+              CatalogueTrees &trees, ErrorTrap &trap, Browser &readingPane, WindowSteps window);
 
     // The tick of the window's load timer.
     void run();
@@ -42,6 +43,8 @@ private:
     const ServiceAddresses m_service;
     const LocalPaths m_local;
     LocalFiles &m_files;
+    // "Time.dmf", shared with the new-report check.
+    StateFile &m_stampFile;
     AccountStore &m_accounts;
     FolderHelpers &m_folders;
     TimeStampProbe &m_probe;

@@ -6,23 +6,22 @@
 #include "platform/LocalFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/UrlDownloader.h"
+#include "shell/CatalogueHold.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/NextCheckTime.h"
 #include "shell/Preferences.h"
 #include "shell/RuntimeError.h"
 #include "shell/SharedFlags.h"
+#include "shell/StateFile.h"
 #include "shell/StatusLine.h"
 #include "sync/ServerTimeStamp.h"
-#include "sync/TimeStampFile.h"
 
 #include <QDir>
 #include <QScopeGuard>
+#include <optional>
 
 namespace {
-
-// Writes of "Time.dmf" tried before giving up.
-constexpr int stampWriteAttempts = 3;
 
 StatusKeyword failureStatus(UrlDownloader::Outcome outcome)
 {
@@ -30,36 +29,20 @@ StatusKeyword failureStatus(UrlDownloader::Outcome outcome)
                                                           : StatusKeyword::CheckFailed;
 }
 
-// Sets a flag for as long as it lives, whichever way the scope is left.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool &flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-};
-
 } // namespace
 
 NewReportCheck::NewReportCheck(SharedFlags &flags, Preferences &preferences,
                                ServiceAddresses service, LocalPaths local, LocalFiles &files,
-                               TimeStampProbe &probe, UrlDownloader &downloader,
-                               CatalogueTrees &trees, const Clock &clock, MessageBox &messages,
-                               std::unique_ptr<NewReportNotice> notice, StatusLine &status,
-                               ErrorTrap &trap)
+                               StateFile &stampFile, TimeStampProbe &probe,
+                               UrlDownloader &downloader, CatalogueTrees &trees, const Clock &clock,
+                               MessageBox &messages, std::unique_ptr<NewReportNotice> notice,
+                               StatusLine &status, ErrorTrap &trap)
     : m_flags(flags)
     , m_preferences(preferences)
     , m_service(std::move(service))
     , m_local(std::move(local))
     , m_files(files)
+    , m_stampFile(stampFile)
     , m_probe(probe)
     , m_downloader(downloader)
     , m_trees(trees)
@@ -91,60 +74,63 @@ void NewReportCheck::CheckTimeStamp()
 {
     if (m_flags.CatalogueBusy || m_checking)
         return;
-    const FlagScope checking(m_checking);
+    m_checking = true;
+    const auto checked = qScopeGuard([this] { m_checking = false; });
     QString tag = QStringLiteral("CheckTimeStamp");
-    m_trap.trapErrors(
-        [&tag] { return tag; },
-        [&](ErrorLine &) {
-            TimeStampFile file(m_files, m_local.timeStampFile());
-            if (!file.exists())
-                writeStamp(file, QString());
-            QString stored = file.read();
-            if (!ServerTimeStamp::storedStampUsable(stored)) {
-                stored = ServerTimeStamp::defaultStamp();
-                writeStamp(file, stored);
-            }
+    m_trap.trapErrors([&tag] { return tag; },
+                      [&](ErrorLine &) {
+                          if (!m_stampFile.exists())
+                              writeStamp(QString());
+                          QString stored = m_stampFile.read();
+                          if (!ServerTimeStamp::storedStampUsable(stored)) {
+                              stored = ServerTimeStamp::defaultStamp();
+                              writeStamp(stored);
+                          }
 
-            const QString fresh = m_probe.GetTimeStamp(m_service.recentCatalogue());
-            if (m_flags.ProgramEnding || !ServerTimeStamp::freshStampUsable(fresh)
-                || ServerTimeStamp::sameStamp(fresh, stored))
-                return;
-            // Another check or the update may have taken the catalogue during the probe's wait.
-            if (m_flags.CatalogueBusy)
-                return;
+                          const QString fresh = m_probe.GetTimeStamp(m_service.recentCatalogue());
+                          if (m_flags.ProgramEnding || !ServerTimeStamp::freshStampUsable(fresh)
+                              || ServerTimeStamp::sameStamp(fresh, stored))
+                              return;
+                          // Another check or the update may have taken the catalogue during the
+                          // probe's wait.
+                          if (m_flags.CatalogueBusy)
+                              return;
 
-            const FlagScope busy(m_flags.CatalogueBusy);
-            tag = QStringLiteral("CheckTimeStamp_URL DOWNLOAD");
-            const Fetched fetched = fetchBothCatalogues();
-            tag = QStringLiteral("CheckTimeStamp");
-            if (m_flags.ProgramEnding)
-                return;
-            // A catalogue that did not come down is no change applied: both earlier copies stay,
-            // and with the old stamp kept the next check tries again.
-            if (!fetched.result.replaced()) {
-                checkFailed(fetched, fresh);
-                return;
-            }
+                          const CatalogueHold hold(m_flags);
+                          tag = QStringLiteral("CheckTimeStamp_URL DOWNLOAD");
+                          const Fetched fetched = fetchBothCatalogues();
+                          tag = QStringLiteral("CheckTimeStamp");
+                          if (m_flags.ProgramEnding)
+                              return;
+                          // A catalogue that did not come down is no change applied: both earlier
+                          // copies stay, and with the old stamp kept the next check tries again.
+                          if (!fetched.result.replaced()) {
+                              checkFailed(fetched, fresh);
+                              return;
+                          }
 
-            m_trees.ReadIn7DayMenu();
-            m_trees.ReadInArchiveMenu();
-            if (m_flags.ProgramEnding)
-                return;
-            m_notice->tellNewReports();
-            writeStamp(file, fresh);
-        });
+                          m_trees.ReadIn7DayMenu();
+                          m_trees.ReadInArchiveMenu();
+                          if (m_flags.ProgramEnding)
+                              return;
+                          // Recorded before the alert, which may wait: a check meanwhile sees the
+                          // change done.
+                          writeStamp(fresh);
+                          m_notice->tellNewReports();
+                      });
 }
 
 void NewReportCheck::RefreshCatalogue(int which)
 {
     m_trap.trapErrors(QStringLiteral("RefreshCatalogue"), [&](ErrorLine &) {
-        // The archive refresh leaves the flag as it found it, clear in the end all the same.
-        const auto clearBusy = qScopeGuard([this] { m_flags.CatalogueBusy = false; });
         const bool recent = which == 1;
         if (!recent && which != 2)
             return;
+        // The archive refresh does not hold the catalogues, and so leaves a hold it runs inside
+        // as it found it.
+        std::optional<CatalogueHold> hold;
         if (recent)
-            m_flags.CatalogueBusy = true;
+            hold.emplace(m_flags);
         const QString &name = recent ? MonitorFileNames::Recent : MonitorFileNames::Archive;
         const QString address = m_service.monitorFile(name);
         const QString copy = m_local.monitorCopy(name);
@@ -254,13 +240,10 @@ void NewReportCheck::report(const Fetched &fetched, const QString &tag)
     m_trap.report(error.description(), error.number(), 0, tag);
 }
 
-// A file that will not take its line fails the check after a few tries, rather than holding
-// the program in a loop.
-void NewReportCheck::writeStamp(TimeStampFile &file, const QString &stamp)
+// A file that will not take its line is reported once; the check goes on with the line kept
+// for the run.
+void NewReportCheck::writeStamp(const QString &stamp)
 {
-    for (int attempt = 0; attempt < stampWriteAttempts; ++attempt) {
-        if (file.write(stamp))
-            return;
-    }
-    throw RuntimeError(ErrorNumbers::PathFileAccessError);
+    if (const std::optional<RuntimeError> failure = m_stampFile.write(stamp))
+        m_trap.reportException(*failure, 0, QStringLiteral("CheckTimeStamp"));
 }

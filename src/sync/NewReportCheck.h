@@ -13,9 +13,9 @@ class Clock;
 class ErrorTrap;
 class LocalFiles;
 class MessageBox;
+class StateFile;
 class StatusLine;
 class TimeStampProbe;
-class TimeStampFile;
 
 // Watching the service for new reports: the periodic check of the recent catalogue's stamp, and
 // the refresh the user asks for from the Tools menu. A change brings both catalogue files down
@@ -26,7 +26,7 @@ class NewReportCheck
 {
 public:
     NewReportCheck(SharedFlags &flags, Preferences &preferences, ServiceAddresses service,
-                   LocalPaths local, LocalFiles &files, TimeStampProbe &probe,
+                   LocalPaths local, LocalFiles &files, StateFile &stampFile, TimeStampProbe &probe,
                    UrlDownloader &downloader, CatalogueTrees &trees, const Clock &clock,
                    MessageBox &messages, std::unique_ptr<NewReportNotice> notice,
                    StatusLine &status, ErrorTrap &trap);
@@ -55,13 +55,15 @@ private:
     void checkFailed(const Fetched &fetched, const QString &stamp);
     void refreshFailed(const Fetched &fetched, const QString &title);
     void report(const Fetched &fetched, const QString &tag);
-    void writeStamp(TimeStampFile &file, const QString &stamp);
+    void writeStamp(const QString &stamp);
 
     SharedFlags &m_flags;
     Preferences &m_preferences;
     const ServiceAddresses m_service;
     const LocalPaths m_local;
     LocalFiles &m_files;
+    // "Time.dmf".
+    StateFile &m_stampFile;
     TimeStampProbe &m_probe;
     UrlDownloader &m_downloader;
     CatalogueTrees &m_trees;

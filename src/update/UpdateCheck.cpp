@@ -6,13 +6,13 @@
 #include "platform/Pump.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlDownloader.h"
+#include "shell/CatalogueHold.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
 #include "shell/Preferences.h"
 #include "shell/RuntimeError.h"
 #include "shell/SettingsKeys.h"
 #include "shell/SharedFlags.h"
-#include "shell/StateFileLine.h"
 #include "shell/StatusLine.h"
 #include "shell/ValueText.h"
 #include "sync/ServerTimeStamp.h"
@@ -31,6 +31,7 @@ UpdateCheck::UpdateCheck(SharedFlags &flags, Preferences &preferences, ServiceAd
     , m_addresses(std::move(addresses))
     , m_paths(std::move(paths))
     , m_services(services)
+    , m_stampFile(services.files, m_paths.versionStampFile())
     , m_window(std::move(window))
     , m_windows(windows)
 {
@@ -56,12 +57,9 @@ void UpdateCheck::CheckNewerVersion()
 {
     m_services.trap.trapErrors(QStringLiteral("CheckNewerVersion_Error"), [this](ErrorLine &) {
         m_services.status.DisplayStatus(StatusKeyword::CheckVersion);
-        const QString stampFile = m_paths.versionStampFile();
-        if (!m_services.files.exists(stampFile)
-            && !m_services.files.write(stampFile, QByteArrayLiteral("\r\n")))
-            throw RuntimeError(ErrorNumbers::PathFileAccessError);
-        const QString stored
-            = stateFileLine(m_services.files.read(stampFile).value_or(QByteArray()));
+        if (!m_stampFile.exists())
+            recordStamp(QString());
+        const QString stored = m_stampFile.read();
         const QString fresh = m_services.probe.GetTimeStamp(m_addresses.versionFile());
         if (m_flags.ProgramEnding)
             return;
@@ -69,17 +67,18 @@ void UpdateCheck::CheckNewerVersion()
             || (ServerTimeStamp::freshStampUsable(fresh)
                 && !ServerTimeStamp::sameStamp(fresh, stored));
         if (changed) {
-            waitForCatalogue();
+            // The version file is no catalogue: new-report checks go on while it comes down.
+            const UrlDownloader::Outcome outcome
+                = m_services.downloader.fetch(m_addresses.versionFile(), m_paths.versionOfferFile())
+                      .outcome;
             if (m_flags.ProgramEnding)
                 return;
-            m_flags.CatalogueBusy = true;
-            const bool arrived = m_services.downloader.download(m_addresses.versionFile(),
-                                                                m_paths.versionOfferFile());
-            m_flags.CatalogueBusy = false;
             // The stamp says which version file the program has read: after a failed transfer
             // the next check fetches the file again.
-            if (arrived && !m_services.files.write(stampFile, fresh.toLatin1() + "\r\n"))
-                throw RuntimeError(ErrorNumbers::PathFileAccessError);
+            if (outcome == UrlDownloader::Outcome::Replaced)
+                recordStamp(fresh);
+            else if (outcome == UrlDownloader::Outcome::NotWritten)
+                reportOfferNotWritten();
         }
         // The package manager may not have installed the version announced before: the menu
         // tells of it again, from the version file at hand.
@@ -152,9 +151,10 @@ bool UpdateCheck::askToInstall()
     waitForCatalogue();
     if (m_flags.ProgramEnding)
         return true;
-    m_flags.CatalogueBusy = true;
-    m_windows.showDownloadWindow();
-    m_flags.CatalogueBusy = false;
+    {
+        const CatalogueHold hold(m_flags);
+        m_windows.showDownloadWindow();
+    }
     if (m_flags.DownloadCancelled || m_flags.ProgramEnding)
         return false;
     m_flags.NewVersionDetected = false;
@@ -217,7 +217,7 @@ void UpdateCheck::refuseUnverifiedOffer()
             MessageBox::Icon::Warning);
 }
 
-// A catalogue rebuild, the version file's download and the download window never overlap.
+// A catalogue rebuild and the download window never overlap.
 void UpdateCheck::waitForCatalogue()
 {
     while (m_flags.CatalogueBusy && !m_flags.ProgramEnding)
@@ -238,11 +238,27 @@ bool UpdateCheck::pendingOfferVerifies() const
 // fetches the version file afresh.
 void UpdateCheck::dropPendingOffer()
 {
-    m_services.trap.trapErrors(QStringLiteral("CheckNewerVersion_Error"), [this](ErrorLine &) {
-        writeUpgradePending(false);
-        if (!m_services.files.write(m_paths.versionStampFile(), QByteArrayLiteral("\r\n")))
-            throw RuntimeError(ErrorNumbers::PathFileAccessError);
-    });
+    m_services.trap.trapErrors(QStringLiteral("CheckNewerVersion_Error"),
+                               [this](ErrorLine &) { writeUpgradePending(false); });
+    recordStamp(QString());
+}
+
+// "Version.DMF" that will not take its line keeps it for the run; the user hears of it once.
+void UpdateCheck::recordStamp(const QString &stamp)
+{
+    if (const std::optional<RuntimeError> failure = m_stampFile.write(stamp))
+        m_services.trap.reportException(*failure, 0, QStringLiteral("CheckNewerVersion_Error"));
+}
+
+// A version file that cannot be kept is no offer; the user hears of it once in a run rather than
+// missing updates without a word.
+void UpdateCheck::reportOfferNotWritten()
+{
+    if (m_offerNotWrittenReported)
+        return;
+    m_offerNotWrittenReported = true;
+    m_services.trap.reportException(fileNotWritten(m_paths.versionOfferFile()), 0,
+                                    QStringLiteral("CheckNewerVersion_Error"));
 }
 
 // A declined upgrade is remembered across starts: the store says whether one is pending. A value

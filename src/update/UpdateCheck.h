@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ServiceAddresses.h"
+#include "shell/StateFile.h"
 #include "update/UpdateKeys.h"
 
 #include <QByteArray>
@@ -63,6 +64,8 @@ public:
 
 private:
     void waitForCatalogue();
+    void recordStamp(const QString &stamp);
+    void reportOfferNotWritten();
     bool upgradePending();
     bool pendingOfferVerifies() const;
     void dropPendingOffer();
@@ -78,6 +81,8 @@ private:
     ServiceAddresses m_addresses;
     LocalPaths m_paths;
     Services m_services;
+    // "Version.DMF".
+    StateFile m_stampFile;
     WindowSteps m_window;
     UpdateWindowOpener &m_windows;
     // A check already under way (the probe and the question wait) is not started again.
@@ -87,4 +92,5 @@ private:
     bool m_askedFromMenu = false;
     // The offer just read was refused: the status line keeps saying so.
     bool m_offerRefused = false;
+    bool m_offerNotWrittenReported = false;
 };

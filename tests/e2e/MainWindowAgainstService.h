@@ -103,10 +103,10 @@ protected:
     FakeWorkingSet workingSet;
     // The test program in the build folder, as the program run from there: not packaged.
     DpkgInstallation installation { QCoreApplication::applicationFilePath() };
-    Platform platform { settings, credentials,  messages,      clock,      pump,
-                        instance, connection,   launcher,      files,      specialFolders,
-                        tray,     windowSystem, notifications, downloader, headerRequests,
-                        tokens,   workingSet,   installation };
+    Platform platform { settings,       credentials,  messages,      clock,       pump,
+                        instance,       connection,   launcher,      files,       specialFolders,
+                        tray,           windowSystem, notifications, downloader,  downloader,
+                        headerRequests, tokens,       workingSet,    installation };
     AppState state;
     StatusLine status { connection, messages };
     NetworkContactWatch serviceContact { network, status };

@@ -110,4 +110,39 @@ TEST(ErrorReportSending, TheServiceReceivesTheBoxTextIntact)
     EXPECT_TRUE(boxText.endsWith(QStringLiteral("<b>\r\n日本 ?x=1&y=2#top")));
 }
 
+// The service's answer to a report is not needed: however long it runs, the program does not
+// take it in, and lets the connection go once the answer's head is in.
+TEST(ErrorReportSending, AnEndlessAnswerIsNotTakenIn)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    qint64 sent = 0;
+    bool closed = false;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        const QByteArray filler(256 * 1024, 'x');
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, filler] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n" + filler);
+        });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                         [&sent, socket, filler](qint64 bytes) {
+                             sent += bytes;
+                             if (socket->bytesToWrite() < filler.size())
+                                 socket->write(filler);
+                         });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [&closed, socket] {
+            closed = true;
+            socket->deleteLater();
+        });
+    });
+    QNetworkAccessManager network;
+    NetworkHttpSender http(network);
+    http.sendGet(QUrl(QStringLiteral("http://127.0.0.1:%1/Fenwray/cs/senderror.aspx?errorSubject=x")
+                          .arg(server.serverPort())));
+
+    EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed; }, 5000));
+    EXPECT_LT(sent, 32 * 1024 * 1024);
+}
+
 } // namespace

@@ -42,8 +42,8 @@ struct FakePlatform
     FakeWorkingSet workingSet;
     FakeInstallation installation;
 
-    Platform bundle { settings, credentials,  messages,      clock,      pump,
-                      instance, connection,   launcher,      files,      specialFolders,
-                      tray,     windowSystem, notifications, downloader, headerRequests,
-                      tokens,   workingSet,   installation };
+    Platform bundle { settings,       credentials,  messages,      clock,       pump,
+                      instance,       connection,   launcher,      files,       specialFolders,
+                      tray,           windowSystem, notifications, downloader,  downloader,
+                      headerRequests, tokens,       workingSet,    installation };
 };

@@ -2,8 +2,11 @@
 
 #include "platform/SizeLimits.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
@@ -106,5 +109,82 @@ TEST(DiskFiles, APrivateFileIsTheUsersAlone)
         | QFile::WriteGroup;
     EXPECT_FALSE(QFile::permissions(key) & others);
 }
+
+#ifdef Q_OS_UNIX
+// A state file the user may not change, in a folder the user may, is replaced; whatever is not
+// a regular file (a folder, a pipe, a link to a pipe or to nothing) is left as it was, and the
+// write fails. A link to a regular file writes that file and stays a link.
+struct WriteOver
+{
+    const char *name;
+    // Sets up what stands at the path written.
+    std::function<void(const QString &path, const QString &folder)> place;
+    bool written;
+};
+
+TEST(DiskFiles, WritesOverRegularFilesOnly)
+{
+    const auto type = [](const QString &path) {
+        struct stat status
+        {
+        };
+        if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return mode_t(0);
+        return mode_t(status.st_mode & S_IFMT);
+    };
+    const WriteOver cases[] = {
+        { "ReadOnlyFile",
+          [](const QString &path, const QString &) {
+              DiskFiles().write(path, "older\r\n");
+              QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+          },
+          true },
+        { "Folder", [](const QString &path, const QString &) { QDir().mkdir(path); }, false },
+        { "Pipe",
+          [](const QString &path, const QString &) {
+              mkfifo(QFile::encodeName(path).constData(), 0600);
+          },
+          false },
+        { "LinkToAPipe",
+          [](const QString &path, const QString &folder) {
+              const QString pipe = folder + QStringLiteral("/pipe");
+              mkfifo(QFile::encodeName(pipe).constData(), 0600);
+              QFile::link(pipe, path);
+          },
+          false },
+        { "LinkToNothing",
+          [](const QString &path, const QString &folder) {
+              QFile::link(folder + QStringLiteral("/nothing"), path);
+          },
+          false },
+        { "LinkToARegularFile",
+          [](const QString &path, const QString &folder) {
+              DiskFiles().write(folder + QStringLiteral("/elsewhere"), "older\r\n");
+              QFile::link(folder + QStringLiteral("/elsewhere"), path);
+          },
+          true },
+    };
+    for (const WriteOver &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Version.DMF"));
+        c.place(path, folder.path());
+        const mode_t before = type(path);
+        const QStringList entries
+            = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        DiskFiles files;
+        EXPECT_EQ(files.write(path, "Sun, 13 Dec 2026 09:00:00 GMT\r\n"), c.written);
+        EXPECT_EQ(type(path), before);
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            entries);
+        if (c.written) {
+            EXPECT_EQ(files.read(path), QByteArray("Sun, 13 Dec 2026 09:00:00 GMT\r\n"));
+            EXPECT_TRUE(QFileInfo(path).isWritable());
+        }
+    }
+}
+#endif
 
 } // namespace

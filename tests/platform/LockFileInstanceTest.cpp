@@ -115,6 +115,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  } }),
     [](const ::testing::TestParamInfo<InTheWay> &info) { return info.param.name; });
 
+#ifdef Q_OS_UNIX
+// A lock that another user left (while the folder was once open to all) names a live process of
+// this program, yet says nothing of this user's instances: it is taken over.
+TEST(LockFileInstance, ALockOfAnotherUserIsTakenOver)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another user needs the administrator";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orvane.lock"));
+    writeLockRecord(path, QCoreApplication::applicationPid(), thisProgram());
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+
+    LockFileInstance first(path);
+    EXPECT_FALSE(first.anotherInstanceRunning());
+    LockFileInstance second(path);
+    EXPECT_TRUE(second.anotherInstanceRunning());
+}
+#endif
+
 TEST(LockFileInstance, AFolderThatCannotBeTakenOverLeavesTheGuardToASecondLock)
 {
     QTemporaryDir folder;

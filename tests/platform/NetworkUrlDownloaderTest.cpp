@@ -7,8 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -120,6 +130,107 @@ TEST_F(UrlDownload, AFileThatCannotBeWrittenIsToldApart)
                   .outcome,
               Outcome::NotWritten);
 }
+
+// The user may not change the earlier file, but may change its folder: the new one takes its place.
+TEST_F(UrlDownload, AReadOnlyEarlierFileIsReplaced)
+{
+    writeFile(m_target, earlierCatalogue);
+    ASSERT_TRUE(QFile::setPermissions(m_target, QFile::ReadOwner | QFile::ReadGroup));
+    m_server.answer("/monitor/TreeViewLast7Days.txt",
+                    LocalHttpServer::page(200, "OK", newCatalogue));
+    EXPECT_EQ(m_downloader.fetch(m_server.url("/monitor/TreeViewLast7Days.txt"), m_target).outcome,
+              Outcome::Replaced);
+    EXPECT_EQ(readFile(m_target), newCatalogue);
+}
+
+#ifdef Q_OS_UNIX
+// A server on a thread of its own that answers one request with an endless chunked body, as fast
+// as the connection takes it, and counts what it sent: a busy event loop does not slow it down.
+class FloodingServer
+{
+public:
+    FloodingServer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length);
+        ::listen(m_listener, 1);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FloodingServer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    FloodingServer(const FloodingServer &) = delete;
+    FloodingServer &operator=(const FloodingServer &) = delete;
+
+    QString url(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(path));
+    }
+    qint64 sent() const { return m_sent; }
+
+private:
+    void serve()
+    {
+        const int connection = ::accept(m_listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        char request[4096];
+        if (::recv(connection, request, sizeof request, 0) > 0) {
+            const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
+            sendAll(connection, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+            while (sendAll(connection, chunk))
+                ;
+        }
+        ::close(connection);
+    }
+    bool sendAll(int connection, const QByteArray &data)
+    {
+        for (qsizetype done = 0; done < data.size();) {
+            const ssize_t sent = ::send(connection, data.constData() + done,
+                                        size_t(data.size() - done), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            done += sent;
+            m_sent += sent;
+        }
+        return true;
+    }
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_sent { 0 };
+    std::thread m_thread;
+};
+
+// An answer longer than the limit is stopped as it passes it, even while the window is slow to
+// take what arrives: the server gets to send little more than the limit, rather than whatever
+// the client could take in before the limit was looked at.
+TEST_F(UrlDownload, AnEndlessAnswerIsStoppedAsItPassesTheLimit)
+{
+    constexpr qint64 limit = 4 * 1024 * 1024;
+    // What the system's socket buffers on both ends may hold beyond what the client has taken.
+    constexpr qint64 inFlight = 12 * 1024 * 1024;
+    FloodingServer server;
+    QTimer busyWindow;
+    QObject::connect(&busyWindow, &QTimer::timeout, [] { QThread::msleep(50); });
+    busyWindow.start(1);
+    NetworkUrlDownloader downloader(m_network, limit);
+
+    EXPECT_EQ(downloader.fetch(server.url("/monitor/version.txt"), m_target).outcome,
+              Outcome::TooLarge);
+    EXPECT_LT(server.sent(), limit + inFlight);
+    EXPECT_FALSE(QFile::exists(m_target));
+}
+#endif
 
 TEST_F(UrlDownload, TimersKeepFiringWhileItWaits)
 {
@@ -273,6 +384,16 @@ INSTANTIATE_TEST_SUITE_P(
             served(archiveCatalogue(), Framing::Length, "Content-Encoding: compress\r\n") },
         FailedTransfer { "LongerThanTheLimit", Outcome::TooLarge,
                          served(archiveCatalogue(), Framing::Length), false, 30s, 64 * 1024 },
+        // Said at once: the transfer ends without waiting for a body that does not come.
+        FailedTransfer { "AnnouncedPastTheLimit", Outcome::TooLarge,
+                         [] {
+                             LocalHttpServer::Answer answer
+                                 = served(QByteArray(64 * 1024 + 1, 'x'), Framing::Length);
+                             answer.cutAfter = 0;
+                             answer.stallAtCut = true;
+                             return answer;
+                         }(),
+                         false, 30s, 64 * 1024 },
         FailedTransfer { "Endless", Outcome::TooLarge,
                          [] {
                              LocalHttpServer::Answer answer = served({}, Framing::Close);

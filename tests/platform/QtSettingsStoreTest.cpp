@@ -49,6 +49,34 @@ TEST(QtSettingsStore, HandEditedListValueReadsBackAsWritten)
               QStringLiteral("/home/ada/a, b"));
 }
 
+// A value written in Latin-1 (by an earlier program, or by hand) reads as the text it was, and
+// stays that text when the program saves another value.
+TEST(QtSettingsStore, ALatin1ValueKeepsItsLetters)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Orvane.conf"));
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[User%20Settings]\nFirst%20Name=M\xfcller\nLast%20Name=Zo\xc3\xab\n");
+    ini.close();
+    const QString firstName = QString::fromUtf8("M\u00fcller");
+    {
+        QtSettingsStore store(file);
+        EXPECT_EQ(
+            store.read(QStringLiteral("User Settings"), QStringLiteral("First Name"), QString()),
+            firstName);
+        store.write(QStringLiteral("Options"), QStringLiteral("DelayTime"), QStringLiteral("90"));
+        EXPECT_TRUE(store.sync());
+    }
+    const QtSettingsStore reopened(file);
+    EXPECT_EQ(
+        reopened.read(QStringLiteral("User Settings"), QStringLiteral("First Name"), QString()),
+        firstName);
+    EXPECT_EQ(
+        reopened.read(QStringLiteral("User Settings"), QStringLiteral("Last Name"), QString()),
+        QString::fromUtf8("Zo\u00eb"));
+}
+
 // Nothing is lost without a word: a store that cannot be written or read says so.
 TEST(QtSettingsStore, SaysWhenItCannotBeWrittenOrRead)
 {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
 
 // The apt repository that the service makes at its start, read here as apt reads it; apt itself
 // reads it in the packaging tests (apt-repository.sh).
@@ -129,33 +130,60 @@ TEST_F(AptRepositoryService, SignsTheReleaseWithTheGivenKey)
     EXPECT_EQ(gpgv.readAllStandardOutput().toStdString(), release);
 }
 
-TEST_F(AptRepositoryService, DoesNotStartWithAnUnreadablePackageOrNoSecretKey)
+// Whatever the repository could not list or serve stops the start with an error that names the
+// file: a .deb that is no package, no regular file, or whose name "Packages" cannot carry (a
+// line end would add a field to the signed index) or the service's addresses do not answer.
+TEST_F(AptRepositoryService, DoesNotStartWithAPackageItCannotServeOrNoSecretKey)
 {
     struct Case
     {
         const char *what;
-        QByteArray strayPackage;
+        // Sets up the stray .deb beside a good package; none when empty.
+        std::function<void(const QString &name, const QByteArray &goodPackage)> putStray;
+        QString strayName;
         QString signingKey;
         // The start's error names the file at fault.
         QString named;
     };
+    const auto writeStray = [this](const QByteArray &content) {
+        return [this, content](const QString &name, const QByteArray &goodPackage) {
+            QFile stray(repositoryFolder() + QLatin1Char('/') + name);
+            ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+            stray.write(content.isNull() ? goodPackage : content);
+        };
+    };
     const Case cases[] = {
-        { "a .deb that is no package", QByteArrayLiteral("not a package"),
-          QStringLiteral(APT_SIGNING_KEY_PATH), QStringLiteral("stray_1.0_all.deb") },
+        { "a .deb that is no package", writeStray("not a package"),
+          QStringLiteral("stray_1.0_all.deb"), QStringLiteral(APT_SIGNING_KEY_PATH),
+          QStringLiteral("stray_1.0_all.deb") },
+        { "a .deb that is a link to a device",
+          [this](const QString &name, const QByteArray &) {
+              ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"),
+                                      repositoryFolder() + QLatin1Char('/') + name));
+          },
+          QStringLiteral("zeros_1.0_all.deb"), QStringLiteral(APT_SIGNING_KEY_PATH),
+          QStringLiteral("zeros_1.0_all.deb") },
+        { "a name with a line end", writeStray(QByteArray()),
+          QStringLiteral("tool_1.0_all.deb\nSHA256: 00.deb"), QStringLiteral(APT_SIGNING_KEY_PATH),
+          QStringLiteral("tool_1.0_all.deb\nSHA256: 00.deb") },
+        { "a name with a space", writeStray(QByteArray()), QStringLiteral("tool 1.0_all.deb"),
+          QStringLiteral(APT_SIGNING_KEY_PATH), QStringLiteral("tool 1.0_all.deb") },
+        { "a name that starts with a dash", writeStray(QByteArray()),
+          QStringLiteral("-tool_1.0_all.deb"), QStringLiteral(APT_SIGNING_KEY_PATH),
+          QStringLiteral("-tool_1.0_all.deb") },
         { "the public keyring in place of the secret key",
           {},
+          QString(),
           QStringLiteral(ARCHIVE_KEYRING_PATH),
           QStringLiteral(ARCHIVE_KEYRING_PATH) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QDir(repositoryFolder()).removeRecursively();
-        makePackage(QStringLiteral("orvane-tool"), QStringLiteral("2.0"));
-        if (!c.strayPackage.isEmpty()) {
-            QFile stray(repositoryFolder() + QStringLiteral("/stray_1.0_all.deb"));
-            ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
-            stray.write(c.strayPackage);
-        }
+        const QByteArray goodPackage
+            = makePackage(QStringLiteral("orvane-tool"), QStringLiteral("2.0"));
+        if (c.putStray)
+            c.putStray(c.strayName, goodPackage);
         m_service = std::make_unique<DemoService>(repositoryOptions(c.signingKey));
         QString error;
         EXPECT_FALSE(m_service->start(error));

@@ -1,8 +1,8 @@
 #include "RecordingMainFormView.h"
 #include "SyncAgainstService.h"
 #include "shell/FolderHelpers.h"
+#include "shell/StateFile.h"
 #include "sync/FirstLoad.h"
-#include "sync/TimeStampFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +18,10 @@ protected:
         RecordingMainFormView view;
         FolderHelpers folders(shell.state.SystemFolder, shell.state.preferences.PDFDownloadPath,
                               files, shell.fake.messages, shell.fake.specialFolders, shell.trap);
+        StateFile stampFile(files, LocalPaths(shell.state.applicationFolder).timeStampFile());
         FirstLoad load(shell.state.flags, ServiceAddresses(shell.state.serviceBaseUrl),
-                       LocalPaths(shell.state.applicationFolder), files, shell.accounts, folders,
-                       probe, downloader, trees, shell.trap, view.readingPane,
+                       LocalPaths(shell.state.applicationFolder), files, stampFile, shell.accounts,
+                       folders, probe, downloader, trees, shell.trap, view.readingPane,
                        { [] {}, [] {} });
         load.run();
         navigations = view.calls.filter(QStringLiteral("navigate "));
@@ -58,7 +59,7 @@ TEST_F(FirstLoadAgainstService, FirstRunFetchesAllFourFilesAndRecordsTheCurrentS
                               "special_announcements.txt", "sequential_announcements.txt" })
         EXPECT_TRUE(QFile::exists(local(name))) << name;
     EXPECT_TRUE(QDir(local("downloads")).exists());
-    const QString stamp = TimeStampFile(files, LocalPaths(m_appFolder.path()).timeStampFile()).read();
+    const QString stamp = StateFile(files, LocalPaths(m_appFolder.path()).timeStampFile()).read();
     EXPECT_TRUE(ServerTimeStamp::freshStampUsable(stamp)) << qPrintable(stamp);
     EXPECT_TRUE(ServerTimeStamp::sameStamp(stamp, serviceStamp()));
     EXPECT_FALSE(recent.forest.isEmpty());

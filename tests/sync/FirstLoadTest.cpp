@@ -8,6 +8,7 @@
 #include "ShellFixture.h"
 #include "catalogue/CatalogueTrees.h"
 #include "shell/FolderHelpers.h"
+#include "shell/StateFile.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -58,10 +59,12 @@ struct FirstLoadFixture : TreesFixture
     FolderHelpers folders { state.SystemFolder,  state.preferences.PDFDownloadPath,
                             fake.files,          fake.messages,
                             fake.specialFolders, trap };
+    StateFile stampFile { fake.files, LocalPaths(state.applicationFolder).timeStampFile() };
     FirstLoad load { state.flags,
                      ServiceAddresses(state.serviceBaseUrl),
                      LocalPaths(state.applicationFolder),
                      fake.files,
+                     stampFile,
                      accounts,
                      folders,
                      probe,
@@ -168,15 +171,21 @@ TEST(FirstLoad, AnUnreachableServiceLeavesAnEmptyStampAndAnErrorFromTheTrees)
     EXPECT_FALSE(f.view.timerLoadFiles);
 }
 
-TEST(FirstLoad, AStampFileThatCannotBeWrittenStopsTheLoad)
+// The stamp is kept for the run, where the new-report check reads it, and the load goes on.
+TEST(FirstLoad, AStampFileThatCannotBeWrittenIsSaidAndTheLoadGoesOn)
 {
     FirstLoadFixture f;
     f.storeAccount();
     f.fake.files.failWrites.insert(folder + QStringLiteral("/Time.dmf"));
     f.load.run();
+    EXPECT_EQ(f.errorWindow.opened, 1);
     EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("TimerLoadFiles_Timer_Error"));
-    EXPECT_TRUE(f.downloader.calls.isEmpty());
-    EXPECT_TRUE(f.recent.forest.isEmpty());
+    EXPECT_EQ(
+        f.state.lastError.LastErrorDescription,
+        QStringLiteral("Path/File access error: %1/Time.dmf could not be written").arg(folder));
+    EXPECT_EQ(f.stampFile.read(), stamp);
+    EXPECT_EQ(f.downloader.calls.size(), 4);
+    EXPECT_FALSE(f.recent.forest.isEmpty());
 }
 
 } // namespace

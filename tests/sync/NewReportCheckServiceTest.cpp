@@ -1,8 +1,11 @@
 #include "FakeSoundPlayer.h"
 #include "SyncAgainstService.h"
+#include "shell/StateFile.h"
 #include "sync/NewReportAlert.h"
 #include "sync/NewReportCheck.h"
 #include "sync/PopupAndSoundNotice.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -24,10 +27,11 @@ protected:
         shell.state.preferences.DisplayNewReportPopUp = true;
         shell.state.preferences.PlayNewReportSound = true;
         const LocalPaths paths(m_appFolder.path());
+        stampFile = std::make_unique<StateFile>(files, paths.timeStampFile());
         check = std::make_unique<NewReportCheck>(
             shell.state.flags, shell.state.preferences,
-            ServiceAddresses(shell.state.serviceBaseUrl), paths, files, probe, downloader, trees,
-            clock, shell.fake.messages,
+            ServiceAddresses(shell.state.serviceBaseUrl), paths, files, *stampFile, probe,
+            downloader, trees, clock, shell.fake.messages,
             std::make_unique<PopupAndSoundNotice>(shell.state.preferences, alert, sound,
                                                   paths.notificationSound()),
             shell.status, shell.trap);
@@ -40,6 +44,7 @@ protected:
 
     CountingAlert alert;
     FakeSoundPlayer sound;
+    std::unique_ptr<StateFile> stampFile;
     std::unique_ptr<NewReportCheck> check;
 };
 
@@ -70,6 +75,27 @@ TEST_F(NewReportCheckAgainstService, AnArchiveFaultChangesNeitherCopyUntilItEnds
     EXPECT_NE(outline(recent.forest), recentTree);
     EXPECT_NE(local("Time.dmf"), stampBefore);
     EXPECT_EQ(shell.errorWindow.opened, 0);
+}
+
+// A folder standing in the place of "Time.dmf": the first check says so once, naming the file;
+// each publication alerts once, and a check that finds nothing new alerts nothing.
+TEST_F(NewReportCheckAgainstService, AStampFileThatIsAFolderIsSaidOnceAndEachPublicationAlertsOnce)
+{
+    const QString stampPath = m_appFolder.filePath(QStringLiteral("Time.dmf"));
+    ASSERT_TRUE(QDir().mkdir(stampPath));
+    check->CheckTimeStamp();
+    EXPECT_EQ(alert.shown, 1);
+    EXPECT_EQ(shell.errorWindow.opened, 1);
+    EXPECT_EQ(shell.state.lastError.LastErrorDescription,
+              QStringLiteral("Path/File access error: %1 could not be written")
+                  .arg(QDir::toNativeSeparators(stampPath)));
+
+    ASSERT_EQ(adminPost("/admin/publish-report")->status, 200);
+    check->CheckTimeStamp();
+    check->CheckTimeStamp();
+    EXPECT_EQ(alert.shown, 2);
+    EXPECT_EQ(shell.errorWindow.opened, 1);
+    EXPECT_TRUE(QFileInfo(stampPath).isDir());
 }
 
 TEST_F(NewReportCheckAgainstService, SearchingWithTheServiceStoppedSaysItCouldNotBeReached)

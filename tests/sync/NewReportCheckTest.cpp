@@ -5,11 +5,13 @@
 #include "FakeSoundPlayer.h"
 #include "FakeUrlDownloader.h"
 #include "shell/NextCheckTime.h"
+#include "shell/StateFile.h"
 #include "sync/NewReportAlert.h"
 #include "sync/PopupAndSoundNotice.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -32,8 +34,14 @@ const QByteArray oldArchive = "STOCK_ANALYSIS||a.asp,Title A||\r\n2004/10/29||a.
 class RecordingAlert : public NewReportAlert
 {
 public:
-    void showMSNPopup() override { ++shown; }
+    void showMSNPopup() override
+    {
+        ++shown;
+        if (whenShown)
+            whenShown();
+    }
     int shown = 0;
+    std::function<void()> whenShown;
 };
 
 struct CheckFixture : TreesFixture
@@ -74,11 +82,13 @@ struct CheckFixture : TreesFixture
     FakeUrlDownloader downloader { fake.files };
     RecordingAlert alert;
     FakeSoundPlayer sound;
+    StateFile stampRecord { fake.files, LocalPaths(state.applicationFolder).timeStampFile() };
     NewReportCheck check { state.flags,
                            state.preferences,
                            ServiceAddresses(state.serviceBaseUrl),
                            LocalPaths(state.applicationFolder),
                            fake.files,
+                           stampRecord,
                            probe,
                            downloader,
                            trees,
@@ -322,19 +332,62 @@ TEST(NewReportPolling, DeletedStampFileIsRecreatedAndCountsAsAChange)
     EXPECT_EQ(f.stored(), QByteArray("Sat, 01 Jan 2026 00:00:00 GMT\r\n"));
 }
 
-TEST(NewReportPolling, UnwritableStampFileFailsThroughTheTrapAfterAFewTries)
+// "Time.dmf" that will not take a line (a folder in its place, a read-only file in a folder the
+// user may not change): over three checks of one publication the user hears once of the file,
+// and is alerted once.
+struct UnwritableStamp
+{
+    const char *name;
+    // What the file held, if anything could be read from it.
+    std::optional<QByteArray> content;
+};
+
+TEST(NewReportPolling, AStampFileThatCannotBeWrittenIsSaidOnceAndAlertsOnce)
+{
+    const UnwritableStamp cases[] = {
+        { "ReadOnlyWithAnOlderStamp", oldStamp.toLatin1() + "\r\n" },
+        { "ReadOnlyWithNoStamp", QByteArray("no stamp here\r\n") },
+        { "AFolderInItsPlace", std::nullopt },
+    };
+    for (const UnwritableStamp &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckFixture f;
+        f.fake.files.files.remove(stampFile);
+        if (c.content)
+            f.fake.files.files.insert(stampFile, *c.content);
+        else
+            f.fake.files.folders.insert(stampFile);
+        f.fake.files.failWrites.insert(stampFile);
+        f.serverStamp(newStamp, 3);
+        f.check.checkIfDue();
+        f.tickAfter(90);
+        f.tickAfter(90);
+
+        EXPECT_EQ(f.requests.created, 3u);
+        EXPECT_EQ(f.downloader.calls.size(), 2);
+        EXPECT_EQ(f.alert.shown, 1);
+        EXPECT_EQ(f.errorWindow.opened, 1);
+        EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
+        EXPECT_EQ(f.state.lastError.LastErrorDescription,
+                  QStringLiteral("Path/File access error: /opt/orvane/Time.dmf could not be "
+                                 "written"));
+        EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckTimeStamp"));
+        EXPECT_EQ(f.fake.files.files.value(stampFile, "(none)"), c.content.value_or("(none)"));
+    }
+}
+
+// The alert may wait (a popup's animation, a message); by then the change is recorded, so that
+// a check that runs meanwhile does not take it for new.
+TEST(NewReportPolling, TheStampIsRecordedBeforeTheAlert)
 {
     CheckFixture f;
-    f.fake.files.files.insert(stampFile, "no stamp here\r\n");
-    f.fake.files.failWrites.insert(stampFile);
     f.serverStamp(newStamp);
+    QByteArray storedAtAlert;
+    f.alert.whenShown = [&f, &storedAtAlert] { storedAtAlert = f.stored(); };
     f.check.CheckTimeStamp();
 
-    EXPECT_EQ(f.fake.files.writes.count(stampFile), 3);
-    EXPECT_EQ(f.errorWindow.opened, 1);
-    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckTimeStamp"));
-    EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
-    EXPECT_EQ(f.requests.created, 0u);
+    EXPECT_EQ(storedAtAlert, newStamp.toLatin1() + "\r\n");
+    EXPECT_EQ(f.alert.shown, 1);
 }
 
 TEST(NewReportPolling, ErrorWhileDownloadingIsTaggedAndClearsTheBusyFlag)
@@ -361,6 +414,30 @@ TEST(NewReportPolling, OneCheckAtATime)
     EXPECT_EQ(f.requests.created, 1u);
     EXPECT_EQ(f.downloader.calls.size(), 2);
     EXPECT_EQ(f.alert.shown, 1);
+}
+
+// A refresh the user asks for while a check applies a change (from within a download's wait)
+// leaves the check holding the catalogues until it is done.
+TEST(NewReportPolling, ARefreshDuringACheckLeavesTheCatalogueHeld)
+{
+    for (const int which : { 1, 2 }) {
+        SCOPED_TRACE(which);
+        CheckFixture f;
+        f.serverStamp(newStamp);
+        std::optional<bool> heldAfterRefresh;
+        f.downloader.duringDownload = [&] {
+            if (heldAfterRefresh)
+                return;
+            heldAfterRefresh = false;
+            f.check.RefreshCatalogue(which);
+            heldAfterRefresh = f.state.flags.CatalogueBusy;
+        };
+        f.check.CheckTimeStamp();
+
+        EXPECT_EQ(heldAfterRefresh, true);
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+        EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
+    }
 }
 
 TEST(NewReportPolling, ABusyCatalogueOrTheProgramsEndSkipsTheTick)

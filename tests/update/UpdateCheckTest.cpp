@@ -4,11 +4,13 @@
 #include "FakeUrlDownloader.h"
 #include "ShellFixture.h"
 #include "SigningKey.h"
+#include "shell/RuntimeError.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/UpdateWindowOpener.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,8 @@ public:
     {
         ++downloads;
         record(QStringLiteral("download window"));
+        if (whileShown)
+            whileShown();
     }
     void closeMainWindow() override
     {
@@ -44,6 +48,7 @@ public:
 
     int downloads = 0;
     int closes = 0;
+    std::function<void()> whileShown;
 
 private:
     QStringList &m_steps;
@@ -254,6 +259,66 @@ TEST(UpdateCheck, AFailedTransferOfTheVersionFileIsTriedAgainAtTheNextCheck)
                     .startsWith(stamp.toLatin1()));
 }
 
+// The version file is no catalogue: new-report checks go on while it comes down, however slowly.
+// The download window holds the catalogues, and lets them go however it ends.
+TEST(UpdateCheck, OnlyTheDownloadWindowHoldsTheCatalogues)
+{
+    const struct
+    {
+        const char *name;
+        bool windowFails;
+    } cases[] = { { "WindowCloses", false }, { "WindowFails", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Updates f("1.10.1002");
+        f.fake.messages.answers = { MessageBox::Yes };
+        std::optional<bool> heldDuringTransfer;
+        std::optional<bool> heldByWindow;
+        f.downloader.duringDownload = [&] { heldDuringTransfer = f.state.flags.CatalogueBusy; };
+        f.windows.whileShown = [&] {
+            heldByWindow = f.state.flags.CatalogueBusy;
+            if (c.windowFails)
+                throw RuntimeError(57);
+        };
+        f.check.runCheck();
+
+        EXPECT_EQ(heldDuringTransfer, false);
+        EXPECT_EQ(heldByWindow, true);
+        EXPECT_FALSE(f.state.flags.CatalogueBusy);
+        EXPECT_EQ(f.errorWindow.opened, c.windowFails ? 1 : 0);
+    }
+}
+
+// "Version.DMF" or "V.DMF" that cannot be written: the user hears of the file once, naming it,
+// and the checks go on. A stamp that the file did not take is kept for the run, so a second
+// check in the run does not fetch the same version file again.
+TEST(UpdateCheck, AVersionFileThatCannotBeWrittenIsSaidOnce)
+{
+    const struct
+    {
+        const char *name;
+        const char *file;
+        // The version file comes down again at the second check.
+        int transfers;
+    } cases[] = { { "StampFile", "/Version.DMF", 1 }, { "OfferFile", "/V.DMF", 2 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Updates f("1.10.1001");
+        f.requests.exchanges.push_back(f.requests.exchanges[0]);
+        const QString path = folder + QLatin1String(c.file);
+        f.fake.files.failWrites << path;
+        f.check.runCheck();
+        f.check.runCheck();
+
+        EXPECT_EQ(f.errorWindow.opened, 1);
+        EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
+        EXPECT_EQ(f.state.lastError.LastErrorDescription,
+                  QStringLiteral("Path/File access error: %1 could not be written").arg(path));
+        EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("CheckNewerVersion_Error"));
+        EXPECT_EQ(f.downloader.calls.size(), c.transfers);
+    }
+}
+
 TEST(UpdateCheck, TheMenuDuringACheckSaysOneIsUnderWay)
 {
     Updates f("1.10.1002");
@@ -388,8 +453,9 @@ TEST(UpdateCheck, AnUpgradeWithoutItsVersionFileIsNoLongerPending)
     }
 }
 
-// A new-report check that is applying a change holds the catalogue lock; the version file's
-// download and the download window each wait until it is done, and hold the lock themselves.
+// A new-report check that is applying a change holds the catalogue lock. The version file's
+// download, which touches no catalogue, goes on beside it; the download window waits until the
+// check is done, and holds the lock itself.
 TEST(UpdateCheck, TheUpdateWaitsForTheCatalogueLock)
 {
     const struct
@@ -402,13 +468,13 @@ TEST(UpdateCheck, TheUpdateWaitsForTheCatalogueLock)
     } rows[] = {
         { "WhileTheStampIsProbed",
           true,
-          { "check timer stopped", "new-report check begins", "new-report check ends",
-            "version file download (catalogue locked)", "download window (catalogue locked)",
-            "tray icon removed", "main window closed" } },
+          { "check timer stopped", "new-report check begins",
+            "version file download (catalogue locked)", "new-report check ends",
+            "download window (catalogue locked)", "tray icon removed", "main window closed" } },
         { "WhileTheQuestionIsOpen",
           false,
-          { "check timer stopped", "version file download (catalogue locked)",
-            "new-report check begins", "new-report check ends",
+          { "check timer stopped", "version file download", "new-report check begins",
+            "new-report check ends",
             "download window (catalogue locked)", "tray icon removed", "main window closed" } },
     };
     for (const auto &row : rows) {

@@ -1,9 +1,10 @@
 #include "platform/qt/DiskFiles.h"
 
+#include "platform/qt/FileReplacement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -62,17 +63,15 @@ std::optional<QByteArray> DiskFiles::read(const QString &path, qint64 limit) con
 
 bool DiskFiles::write(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
-        && file.commit();
+    FileReplacement file(path);
+    return file.open() && file.device().write(content) == content.size() && file.commit();
 }
 
 bool DiskFiles::writePrivate(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(content) == content.size() && file.commit();
+    FileReplacement file(path);
+    file.setPrivate();
+    return file.open() && file.device().write(content) == content.size() && file.commit();
 }
 
 QStringList DiskFiles::fileNames(const QString &folder) const

@@ -12,5 +12,8 @@ NetworkHttpSender::NetworkHttpSender(QNetworkAccessManager &network)
 void NetworkHttpSender::sendGet(const QUrl &address)
 {
     QNetworkReply *reply = m_network.get(QNetworkRequest(address));
+    // The answer's head says the request arrived; its body, however long, is not taken in.
+    reply->setReadBufferSize(1);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }

@@ -5,7 +5,7 @@
 class QNetworkAccessManager;
 
 // Fire-and-forget GET requests over the program's HTTP client, which carries the proxy choice.
-// Each reply is dropped once it has finished; its content is never read.
+// Each reply is dropped once its head is in; its content is never read.
 class NetworkHttpSender : public HttpSender
 {
 public:

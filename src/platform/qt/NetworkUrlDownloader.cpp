@@ -1,18 +1,22 @@
 #include "platform/qt/NetworkUrlDownloader.h"
 
 #include "platform/qt/ContentDecoder.h"
+#include "platform/qt/FileReplacement.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
 
 namespace {
+
+// What the HTTP client may hold of an answer before the downloader has taken it: without a
+// bound, a fast server fills memory far past the size limit before the limit is looked at.
+constexpr qint64 readBufferSize = 256 * 1024;
 
 // The HTTP client also ends an answer cut short by a closed connection as if it were whole, so
 // the body's length is checked here against the Content-Length of an unchunked answer, and a
@@ -38,8 +42,8 @@ NetworkUrlDownloader::NetworkUrlDownloader(QNetworkAccessManager &network, qint6
 
 UrlDownloader::Result NetworkUrlDownloader::fetch(const QString &address, const QString &localFile)
 {
-    QSaveFile file(QString(localFile).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    if (!file.open(QIODevice::WriteOnly))
+    FileReplacement file(QString(localFile).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!file.open())
         return { Outcome::NotWritten, QString() };
 
     QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
@@ -48,6 +52,7 @@ UrlDownloader::Result NetworkUrlDownloader::fetch(const QString &address, const 
     // Content-Length and so take a compressed body cut short for a whole one.
     request.setRawHeader("Accept-Encoding", ContentDecoder::acceptedEncodings());
     const QPointer<QNetworkReply> reply = m_network.get(request);
+    reply->setReadBufferSize(readBufferSize);
 
     std::optional<ContentDecoder> decoder;
     qint64 bodyBytes = 0;
@@ -58,11 +63,20 @@ UrlDownloader::Result NetworkUrlDownloader::fetch(const QString &address, const 
         const QByteArray body = reply->readAll();
         bodyBytes += body.size();
         const QByteArray content = decoder->decode(body);
-        written = written && file.write(content) == content.size();
+        written = written && file.device().write(content) == content.size();
         if (decoder->failed() && reply->isRunning())
             reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, store);
+    // An answer that says at once that it is too long is not taken in at all.
+    bool announcedTooLarge = false;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_sizeLimit) {
+            announcedTooLarge = true;
+            reply->abort();
+        }
+    });
 
     // A local loop, so that timers, sockets and the window go on while the transfer runs.
     QEventLoop loop;
@@ -79,7 +93,9 @@ UrlDownloader::Result NetworkUrlDownloader::fetch(const QString &address, const 
         reply->abort();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     Outcome outcome = Outcome::Replaced;
-    if (!status.isValid())
+    if (announcedTooLarge)
+        outcome = Outcome::TooLarge;
+    else if (!status.isValid())
         outcome = Outcome::Unreachable;
     else if (status.toInt() < 200 || status.toInt() >= 300)
         outcome = Outcome::Refused;

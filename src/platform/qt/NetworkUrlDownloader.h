@@ -10,7 +10,8 @@ class QNetworkAccessManager;
 // URL downloads over the program's HTTP client. The answer streams into a temporary file beside
 // the target, which takes the target's place only once a complete 2xx answer is in: the body as
 // long as its Content-Length or chunked framing says, and a compressed body decoded to the end of
-// its stream. A transfer ends as failed when its content passes `sizeLimit` bytes, when no byte
+// its stream. A transfer ends as failed as soon as its content, or the length its head announces,
+// passes `sizeLimit` bytes (the HTTP client holds little more than that), when no byte
 // has come for `silenceLimit`, or when it has run for `wholeLimit`.
 class NetworkUrlDownloader : public UrlDownloader
 {

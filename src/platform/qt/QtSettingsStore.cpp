@@ -2,6 +2,11 @@
 
 #include "platform/ProgramIdentity.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
 namespace {
 
 QString path(const QString &section, const QString &key)
@@ -16,6 +21,39 @@ bool loadedWithoutError(QSettings &settings)
     return settings.status() == QSettings::NoError;
 }
 
+bool isUtf8(const QByteArray &text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = decoder(text);
+    return !decoder.hasError();
+}
+
+// An INI file may hold values written in Latin-1 by an earlier program or by hand. QSettings
+// reads such a byte as a replacement character and writes that back at the next save of any
+// value, losing the letter. Lines that are no UTF-8 are read as Latin-1 instead, so that their
+// values stay the text they were.
+void keepLatin1Values(QSettings &settings)
+{
+    QFile file(settings.fileName());
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    if (isUtf8(content))
+        return;
+    QTemporaryFile converted;
+    if (!converted.open())
+        return;
+    for (const QByteArray &line : content.split('\n'))
+        converted.write((isUtf8(line) ? line : QString::fromLatin1(line).toUtf8()) + '\n');
+    converted.close();
+    const QSettings asMeant(converted.fileName(), QSettings::IniFormat);
+    for (const QString &key : asMeant.allKeys()) {
+        const QVariant meant = asMeant.value(key);
+        if (settings.value(key) != meant)
+            settings.setValue(key, meant);
+    }
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore()
@@ -24,12 +62,16 @@ QtSettingsStore::QtSettingsStore()
                  QString::fromLatin1(ProgramIdentity::ProgramName))
     , m_readable(loadedWithoutError(m_settings))
 {
+    if (m_readable)
+        keepLatin1Values(m_settings);
 }
 
 QtSettingsStore::QtSettingsStore(const QString &iniFile)
     : m_settings(iniFile, QSettings::IniFormat)
     , m_readable(loadedWithoutError(m_settings))
 {
+    if (m_readable)
+        keepLatin1Values(m_settings);
 }
 
 QString QtSettingsStore::read(const QString &section, const QString &key,
