@@ -11,6 +11,7 @@
 #include "shell/FolderHelpers.h"
 #include "sync/FirstLoad.h"
 #include "sync/NewReportCheck.h"
+#include "sync/QuietAlerts.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/OldVersionCheck.h"
 #include "update/UpdateCheck.h"
@@ -47,6 +48,10 @@ public:
 
     // The window's load; false when it ended early.
     bool load();
+
+    // The tray's "Pause Alerts" / "Resume Alerts": whether alerts are paused, after the toggle.
+    bool alertsPaused() const { return m_quietAlerts.paused(); }
+    bool toggleAlertsPaused() { return m_quietAlerts.togglePaused(); }
 
 public Q_SLOTS:
     // The window's timers: TimerLoadFiles, NewVersionTimer (also the tray's upgrade check) and
@@ -99,6 +104,7 @@ private:
     TimeStampProbe m_probe;
     FirstLoad m_firstLoad;
     OldVersionCheck m_oldVersion;
+    QuietAlerts m_quietAlerts;
     NewReportCheck m_newReports;
     Browser &m_browser;
     TokenRegistration m_tokenRegistration;

@@ -5,9 +5,12 @@
 #include "platform/Platform.h"
 #include "platform/ProgramIdentity.h"
 #include "platform/qt/ApplicationFolder.h"
+#include "platform/qt/AutostartEntry.h"
 #include "platform/qt/BrowserCookieJar.h"
+#include "platform/qt/BusDoNotDisturb.h"
 #include "platform/qt/BusNotifications.h"
 #include "platform/qt/DesktopProcessLauncher.h"
+#include "platform/qt/DesktopTrayHosts.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/DpkgInstallation.h"
 #include "platform/qt/EventLoopPump.h"
@@ -199,15 +202,25 @@ int main(int argc, char **argv)
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
     DpkgInstallation installation(QCoreApplication::applicationFilePath());
-    const Platform platform { settings, credentials,  messages,      clock,      pump,
-                              instance, connection,   launcher,      files,      specialFolders,
-                              tray,     windowSystem, notifications, downloader, headerRequests,
-                              tokens,   workingSet,   installation };
+    AutostartEntry loginStart(
+        AutostartEntry::fileFor(QStringLiteral(ORVANE_APP_ID)),
+        AutostartEntry::programFor(installation.isPackaged(),
+                                   QCoreApplication::applicationFilePath(),
+                                   QStringLiteral("orvane")),
+        { CommandLine::atLoginArgument() });
+    BusDoNotDisturb doNotDisturb;
+    DesktopTrayHosts trayHosts;
+    const Platform platform { settings,     credentials,  messages,      clock,      pump,
+                              instance,     connection,   launcher,      files,      specialFolders,
+                              tray,         windowSystem, notifications, downloader, headerRequests,
+                              tokens,       workingSet,   installation,  loginStart, doNotDisturb,
+                              trayHosts };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;
     state.programFolder = QCoreApplication::applicationDirPath();
     state.serviceBaseUrl = config.serviceBaseUrl;
+    state.startedAtLogin = CommandLine(QCoreApplication::arguments()).startedAtLogin();
 
     StatusLine status(connection, messages);
     NetworkContactWatch serviceContact(network, status);

@@ -166,6 +166,8 @@ void OrvaneMain::connectActions()
     connect(m.m_maravelWebsiteAction, &QAction::triggered, this, &OrvaneMain::homePageRequested);
     connect(m.m_trayMaravelWebsiteAction, &QAction::triggered, this,
             &OrvaneMain::homePageFromTrayRequested);
+    connect(m.m_trayPauseAlertsAction, &QAction::triggered, this,
+            &OrvaneMain::pauseAlertsRequested);
     connect(m.m_refreshRecentAction, &QAction::triggered, this,
             &OrvaneMain::refreshRecentRequested);
     connect(m.m_refreshArchivesAction, &QAction::triggered, this,
@@ -376,6 +378,11 @@ void OrvaneMain::ShowOverTopmost(const std::function<void()> &show)
     ClearTopmost(this);
     show();
     SetTopmost(this);
+}
+
+void OrvaneMain::showAlertsPaused(bool paused)
+{
+    m_menus->showAlertsPaused(paused);
 }
 
 void OrvaneMain::HookWindowProc(bool install)

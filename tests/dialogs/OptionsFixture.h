@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeLoginStart.h"
 #include "ShellFixture.h"
 #include "dialogs/OptionsLogic.h"
 #include "shell/FolderHelpers.h"
@@ -32,6 +33,7 @@ struct OptionsFixture : ShellFixture
     }
 
     const QString articlesFolder = QStringLiteral("/home/ada/Documents/Maravel Articles");
+    FakeLoginStart loginStart;
     FolderHelpers folders { state.SystemFolder,  state.preferences.PDFDownloadPath,
                             fake.files,          fake.messages,
                             fake.specialFolders, trap };
@@ -40,6 +42,7 @@ struct OptionsFixture : ShellFixture
                          fake.settings,
                          fake.files,
                          folders,
+                         loginStart,
                          fake.clock,
                          trap };
 };

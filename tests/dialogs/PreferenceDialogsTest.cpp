@@ -63,8 +63,8 @@ struct DialogsFixture : OptionsFixture
                                 state.account,
                                 state.applicationFolder,
                                 state.SystemFolder,
-                                { fake.settings, fake.files, fake.messages, fake.specialFolders,
-                                  fake.clock, picker, trap },
+                                { fake.settings, fake.files, loginStart, fake.messages,
+                                  fake.specialFolders, fake.clock, picker, trap },
                                 nullptr };
 };
 

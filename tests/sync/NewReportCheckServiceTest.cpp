@@ -3,6 +3,7 @@
 #include "sync/NewReportAlert.h"
 #include "sync/NewReportCheck.h"
 #include "sync/PopupAndSoundNotice.h"
+#include "sync/QuietAlerts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
             shell.state.flags, shell.state.preferences,
             ServiceAddresses(shell.state.serviceBaseUrl), paths, files, probe, downloader, trees,
             clock, shell.fake.messages,
-            std::make_unique<PopupAndSoundNotice>(shell.state.preferences, alert, sound,
+            std::make_unique<PopupAndSoundNotice>(shell.state.preferences, quiet, alert, sound,
                                                   paths.notificationSound()),
             shell.status, shell.trap);
     }
@@ -40,6 +41,7 @@ protected:
 
     CountingAlert alert;
     FakeSoundPlayer sound;
+    QuietAlerts quiet { shell.fake.doNotDisturb, shell.fake.settings };
     std::unique_ptr<NewReportCheck> check;
 };
 

@@ -7,6 +7,7 @@
 #include "shell/NextCheckTime.h"
 #include "sync/NewReportAlert.h"
 #include "sync/PopupAndSoundNotice.h"
+#include "sync/QuietAlerts.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ struct CheckFixture : TreesFixture
     FakeUrlDownloader downloader { fake.files };
     RecordingAlert alert;
     FakeSoundPlayer sound;
+    QuietAlerts quiet { fake.doNotDisturb, fake.settings };
     NewReportCheck check { state.flags,
                            state.preferences,
                            ServiceAddresses(state.serviceBaseUrl),
@@ -84,7 +86,7 @@ struct CheckFixture : TreesFixture
                            fake.clock,
                            fake.messages,
                            std::make_unique<PopupAndSoundNotice>(
-                               state.preferences, alert, sound,
+                               state.preferences, quiet, alert, sound,
                                LocalPaths(state.applicationFolder).notificationSound()),
                            status,
                            trap };
@@ -155,13 +157,23 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
         const char *name;
         bool popup;
         bool sound;
+        bool doNotDisturb = false;
+        bool paused = false;
     };
+    // The desktop's "do not disturb" and the tray's pause keep both alerts quiet; the new reports
+    // still come in.
     for (const Case c : { Case { "both alerts", true, true }, Case { "silent", false, false },
-                          Case { "sound only", false, true } }) {
+                          Case { "sound only", false, true },
+                          Case { "do not disturb", true, true, true },
+                          Case { "paused", true, true, false, true } }) {
         SCOPED_TRACE(c.name);
         CheckFixture f;
         f.state.preferences.DisplayNewReportPopUp = c.popup;
         f.state.preferences.PlayNewReportSound = c.sound;
+        f.fake.doNotDisturb.on = c.doNotDisturb;
+        if (c.paused)
+            f.quiet.togglePaused();
+        const bool alerts = !c.doNotDisturb && !c.paused;
         f.serverStamp(newStamp);
         f.check.CheckTimeStamp();
 
@@ -176,9 +188,9 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
         EXPECT_FALSE(f.fake.files.exists(archiveArrival));
         EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
         EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
-        EXPECT_EQ(f.alert.shown, c.popup ? 1 : 0);
+        EXPECT_EQ(f.alert.shown, alerts && c.popup ? 1 : 0);
         EXPECT_EQ(f.sound.played,
-                  c.sound ? QStringList { folder + QStringLiteral("/sound/Notify.wav") }
+                  alerts && c.sound ? QStringList { folder + QStringLiteral("/sound/Notify.wav") }
                           : QStringList());
         EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
         EXPECT_FALSE(f.state.flags.CatalogueBusy);

@@ -2,8 +2,11 @@
 
 #include "platform/TrayIcon.h"
 
+#include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
+#include <memory>
 #include <optional>
 
 // The user's action that a tray activation stands for; nothing for those the program ignores.
@@ -16,8 +19,9 @@ class SystemTrayIcon : public QObject, public TrayIcon
     Q_OBJECT
 
 public:
-    // Whether the icon goes to a StatusNotifier host is settled here, as Qt settles it for the
-    // whole run when the first tray icon is made.
+    // The icon is made when it is first added: whether it goes to a StatusNotifier host is
+    // settled then, as Qt settles it for the whole run when the first tray icon is made. A start
+    // at login waits for the desktop's tray before that.
     SystemTrayIcon(const QIcon &icon, const QString &tip);
 
     Host host() const override;
@@ -27,7 +31,12 @@ public:
     void setActionHandler(ActionHandler handler) override;
 
 private:
-    const bool m_exported;
-    QSystemTrayIcon m_icon;
+    void makeIcon();
+
+    const QIcon m_picture;
+    const QString m_tip;
+    bool m_exported = false;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    QPointer<QMenu> m_menu;
     ActionHandler m_handler;
 };
