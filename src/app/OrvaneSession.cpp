@@ -100,8 +100,7 @@ bool OrvaneSession::load()
                       m_state.flags,
                       { m_platform.settings, m_platform.instance, m_platform.connection,
                         m_platform.clock, m_accounts, m_trap, m_browser },
-                      m_view, std::move(steps),
-                      { m_state.startedAtLogin, &m_platform.trayHosts });
+                      m_view, std::move(steps), { m_state.startedAtLogin, &m_platform.trayHosts });
     return load.run();
 }
 

@@ -29,7 +29,8 @@ public:
     // nothing.
     static void sliderChanged(int position, OptionsControls &controls);
     // Writes every choice to the store, reloads the preferences from it, counts the next check
-    // from now and has the desktop start the program at login or not. False when a step failed (it has been reported): the dialog stays open.
+    // from now and has the desktop start the program at login or not. False when a step failed (it
+    // has been reported): the dialog stays open.
     bool save(const OptionsControls &controls);
     // Puts the default preferences in memory, leaving the store as it is, and shows them; the
     // login start shows off, its default, and changes only with OK.

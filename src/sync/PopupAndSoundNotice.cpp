@@ -7,9 +7,9 @@
 
 #include <utility>
 
-PopupAndSoundNotice::PopupAndSoundNotice(const Preferences &preferences,
-                                         const QuietAlerts &quiet, NewReportAlert &popup,
-                                         SoundPlayer &sound, QString soundFile)
+PopupAndSoundNotice::PopupAndSoundNotice(const Preferences &preferences, const QuietAlerts &quiet,
+                                         NewReportAlert &popup, SoundPlayer &sound,
+                                         QString soundFile)
     : m_preferences(preferences)
     , m_quiet(quiet)
     , m_popup(popup)

@@ -1,8 +1,8 @@
 #include "sync/QuietAlerts.h"
 
 #include "platform/DoNotDisturb.h"
-#include "shell/SettingsKeys.h"
 #include "shell/RuntimeError.h"
+#include "shell/SettingsKeys.h"
 #include "shell/ValueText.h"
 
 namespace {

@@ -37,12 +37,8 @@ struct OptionsFixture : ShellFixture
     FolderHelpers folders { state.SystemFolder,  state.preferences.PDFDownloadPath,
                             fake.files,          fake.messages,
                             fake.specialFolders, trap };
-    OptionsLogic logic { state.preferences,
-                         state.applicationFolder,
-                         fake.settings,
-                         fake.files,
-                         folders,
-                         loginStart,
-                         fake.clock,
-                         trap };
+    OptionsLogic logic { state.preferences, state.applicationFolder,
+                         fake.settings,     fake.files,
+                         folders,           loginStart,
+                         fake.clock,        trap };
 };

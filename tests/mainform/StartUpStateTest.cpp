@@ -1,9 +1,9 @@
-#include "mainform/MainFormLoad.h"
 #include "mainform/StartUpState.h"
 
 #include "FakeTrayHostWatch.h"
 #include "RecordingMainFormView.h"
 #include "ShellFixture.h"
+#include "mainform/MainFormLoad.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,8 @@ QString validation(const QString &path)
     if (!validate.waitForFinished(10000))
         return QStringLiteral("desktop-file-validate did not finish");
     return QString::fromUtf8(validate.readAll())
-        + (validate.exitCode() == 0 ? QString() : QStringLiteral("exit %1").arg(validate.exitCode()));
+        + (validate.exitCode() == 0 ? QString()
+                                    : QStringLiteral("exit %1").arg(validate.exitCode()));
 }
 
 struct EntryFolder
@@ -69,8 +70,8 @@ TEST(AutostartEntry, TheBoxAgainstEntriesOnDisk)
     } rows[] = {
         { "none", {}, false, false, true },
         { "another program's form of ours",
-          "[Desktop Entry]\nType=Application\nName=Orvane\nExec=orvane --at-login\n", false,
-          true, true },
+          "[Desktop Entry]\nType=Application\nName=Orvane\nExec=orvane --at-login\n", false, true,
+          true },
         { "hidden by the desktop's settings",
           "[Desktop Entry]\nType=Application\nName=Orvane\nExec=orvane\nHidden=true\n", false,
           false, true },
@@ -98,8 +99,8 @@ TEST(AutostartEntry, TheBoxAgainstEntriesOnDisk)
         EXPECT_EQ(entry.enabled(), row.canBeWritten);
         if (row.canBeWritten) {
             EXPECT_EQ(validation(f.entryFile), QString());
-            EXPECT_TRUE(read(f.entryFile).contains(QStringLiteral("\nExec=\"%1\" --at-login\n")
-                                                       .arg(f.program)));
+            EXPECT_TRUE(read(f.entryFile)
+                            .contains(QStringLiteral("\nExec=\"%1\" --at-login\n").arg(f.program)));
         }
 
         EXPECT_TRUE(entry.setEnabled(false));

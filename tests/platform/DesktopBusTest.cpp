@@ -27,8 +27,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <QTimer>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 

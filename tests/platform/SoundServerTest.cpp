@@ -1,7 +1,7 @@
-#include "platform/qt/EffectSoundPlayer.h"
 #include "platform/qt/SoundServer.h"
 
 #include "RecordedWarnings.h"
+#include "platform/qt/EffectSoundPlayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -162,10 +162,10 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
     };
     // The desktop's "do not disturb" and the tray's pause keep both alerts quiet; the new reports
     // still come in.
-    for (const Case c : { Case { "both alerts", true, true }, Case { "silent", false, false },
-                          Case { "sound only", false, true },
-                          Case { "do not disturb", true, true, true },
-                          Case { "paused", true, true, false, true } }) {
+    for (const Case c :
+         { Case { "both alerts", true, true }, Case { "silent", false, false },
+           Case { "sound only", false, true }, Case { "do not disturb", true, true, true },
+           Case { "paused", true, true, false, true } }) {
         SCOPED_TRACE(c.name);
         CheckFixture f;
         f.state.preferences.DisplayNewReportPopUp = c.popup;
@@ -191,7 +191,7 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
         EXPECT_EQ(f.alert.shown, alerts && c.popup ? 1 : 0);
         EXPECT_EQ(f.sound.played,
                   alerts && c.sound ? QStringList { folder + QStringLiteral("/sound/Notify.wav") }
-                          : QStringList());
+                                    : QStringList());
         EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
         EXPECT_FALSE(f.state.flags.CatalogueBusy);
         EXPECT_EQ(f.errorWindow.opened, 0);

@@ -19,9 +19,8 @@ QString execArgument(const QString &argument)
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     QString text = argument;
     text.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    if (!text.isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-            return reserved.contains(c);
-        }))
+    if (!text.isEmpty()
+        && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return reserved.contains(c); }))
         return text;
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {

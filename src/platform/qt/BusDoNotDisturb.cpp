@@ -30,8 +30,7 @@ QVariant unwrapped(QVariant value)
 
 BusDoNotDisturb::BusDoNotDisturb()
     : m_bus(QDBusConnection::sessionBus())
-    , m_notificationService(notifications, m_bus,
-                            QDBusServiceWatcher::WatchForOwnerChange)
+    , m_notificationService(notifications, m_bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
     if (!m_bus.isConnected())
         return;
@@ -55,9 +54,8 @@ BusDoNotDisturb::BusDoNotDisturb()
 // would start has nothing inhibited yet.
 void BusDoNotDisturb::readInhibited()
 {
-    QDBusMessage get
-        = QDBusMessage::createMethodCall(notifications, notificationsPath, properties,
-                                         QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(notifications, notificationsPath, properties,
+                                                      QStringLiteral("Get"));
     get << notifications << inhibited;
     get.setAutoStartService(false);
     auto *reply = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);

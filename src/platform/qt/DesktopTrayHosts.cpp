@@ -32,8 +32,8 @@ DesktopTrayHosts::DesktopTrayHosts()
 bool DesktopTrayHosts::embeddingTrayPresent()
 {
 #if ORVANE_WITH_XCB
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11
+        = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return false;

@@ -22,7 +22,8 @@ bool soundServerReachable(const QString &pulseServer, const QString &runtimeFold
 {
 #ifdef Q_OS_LINUX
     if (pulseServer.trimmed().isEmpty())
-        return !runtimeFolder.isEmpty() && listening(runtimeFolder + QStringLiteral("/pulse/native"));
+        return !runtimeFolder.isEmpty()
+            && listening(runtimeFolder + QStringLiteral("/pulse/native"));
     // The variable lists servers to try in turn: a local socket by its path, or a host.
     for (QString server : pulseServer.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (server.startsWith(QLatin1Char('{')))

@@ -39,8 +39,7 @@ FakeSettingsPortal::FakeSettingsPortal(QDBusConnection bus, bool showBanners, QO
 bool FakeSettingsPortal::publish()
 {
     return m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                                QDBusConnection::ExportAllSlots
-                                    | QDBusConnection::ExportAllSignals)
+                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
         && m_bus.registerObject(QStringLiteral("/FakeSettings"), new FakeSettingsControl(*this),
                                 QDBusConnection::ExportAllSlots)
         && m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));

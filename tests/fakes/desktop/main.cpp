@@ -45,8 +45,8 @@ int main(int argc, char **argv)
         }
     }
     if (options.isSet(portal)) {
-        auto *settings = new FakeSettingsPortal(
-            bus, options.value(portal) == QLatin1String("banners"), &app);
+        auto *settings
+            = new FakeSettingsPortal(bus, options.value(portal) == QLatin1String("banners"), &app);
         if (!settings->publish()) {
             QTextStream(stderr) << "the settings portal's name is taken" << Qt::endl;
             return 1;
