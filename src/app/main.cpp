@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "platform/ProgramIdentity.h"
 #include "platform/qt/ApplicationFolder.h"
-#include "platform/qt/AutostartEntry.h"
 #include "platform/qt/BrowserCookieJar.h"
 #include "platform/qt/BusDoNotDisturb.h"
 #include "platform/qt/BusNotifications.h"
@@ -43,6 +42,12 @@
 #include "shell/WebEngineStartup.h"
 #include "shell/ui/OrvaneApplication.h"
 #include "shell/ui/OrvaneIntro.h"
+
+#ifdef Q_OS_WIN
+#include "platform/qt/RunKeyLoginStart.h"
+#else
+#include "platform/qt/AutostartEntry.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -202,12 +207,19 @@ int main(int argc, char **argv)
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
     DpkgInstallation installation(QCoreApplication::applicationFilePath());
+#ifdef Q_OS_WIN
+    RunKeyLoginStart loginStart(
+        QString::fromLatin1(ProgramIdentity::ProgramName),
+        RunKeyLoginStart::command(QCoreApplication::applicationFilePath(),
+                                  { CommandLine::atLoginArgument() }));
+#else
     AutostartEntry loginStart(
         AutostartEntry::fileFor(QStringLiteral(ORVANE_APP_ID)),
         AutostartEntry::programFor(installation.isPackaged(),
                                    QCoreApplication::applicationFilePath(),
                                    QStringLiteral("orvane")),
         { CommandLine::atLoginArgument() });
+#endif
     BusDoNotDisturb doNotDisturb;
     DesktopTrayHosts trayHosts;
     const Platform platform { settings,     credentials,  messages,      clock,      pump,

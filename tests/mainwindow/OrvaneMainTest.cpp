@@ -106,22 +106,21 @@ TEST(OrvaneMain, PauseAlertsIsKeptUntilResumed)
 {
     const QPair<QString, QString> stored { QStringLiteral("Options"),
                                            QStringLiteral("AlertsPaused") };
-    {
-        MainFixture f;
-        QAction *pause = f.action("mnuPauseAlerts");
-        EXPECT_EQ(pause->text(), QStringLiteral("Pause Alerts"));
-        pause->trigger();
-        EXPECT_EQ(pause->text(), QStringLiteral("Resume Alerts"));
-        EXPECT_EQ(f.fake.settings.values.value(stored), QStringLiteral("True"));
+    MainFixture f;
+    QAction *pause = f.action("mnuPauseAlerts");
+    EXPECT_EQ(pause->text(), QStringLiteral("Pause Alerts"));
+    pause->trigger();
+    EXPECT_EQ(pause->text(), QStringLiteral("Resume Alerts"));
+    EXPECT_EQ(f.fake.settings.values.value(stored), QStringLiteral("True"));
 
-        MainFixture next;
-        next.fake.settings.values.insert(stored, QStringLiteral("True"));
-        QAction *resume = next.action("mnuPauseAlerts");
-        EXPECT_EQ(resume->text(), QStringLiteral("Resume Alerts"));
-        resume->trigger();
-        EXPECT_EQ(resume->text(), QStringLiteral("Pause Alerts"));
-        EXPECT_EQ(next.fake.settings.values.value(stored), QStringLiteral("False"));
-    }
+    // The next run starts paused.
+    MainFixture next;
+    next.fake.settings.values.insert(stored, QStringLiteral("True"));
+    QAction *resume = next.action("mnuPauseAlerts");
+    EXPECT_EQ(resume->text(), QStringLiteral("Resume Alerts"));
+    resume->trigger();
+    EXPECT_EQ(resume->text(), QStringLiteral("Pause Alerts"));
+    EXPECT_EQ(next.fake.settings.values.value(stored), QStringLiteral("False"));
 }
 
 TEST(OrvaneMain, TimersAtCreation)
