@@ -34,8 +34,8 @@ void applyStartUpState(StartUpState state, const Preferences &preferences, MainF
         view.NoSysIcon(false);
         break;
     case StartUpState::MinimisedInTaskbar:
-        view.NoSysIcon(true);
-        view.setWindowState(MainFormView::WindowState::Minimised);
+        view.showTrayIcon();
+        view.showMinimisedAtStart();
         view.runResizeHandling();
         break;
     case StartUpState::WaitingForTray:

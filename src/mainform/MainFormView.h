@@ -19,6 +19,8 @@ public:
     // Hidden to the tray: the window is not shown at all, only the tray icon is.
     virtual bool isHiddenInTray() const = 0;
     virtual void runResizeHandling() = 0;
+    // The first show of a window not shown yet, minimised in the taskbar from the start.
+    virtual void showMinimisedAtStart() = 0;
     // Installs (or lifts) the smallest size the user may drag the window to.
     virtual void HookWindowProc(bool install) = 0;
     virtual void deleteTrayIcon() = 0;

@@ -56,6 +56,7 @@ public:
     void setWindowState(WindowState state) override { m_window.applyWindowState(state); }
     bool isMinimised() const override { return m_window.currentState() == WindowState::Minimised; }
     void runResizeHandling() override { m_window.runResizeHandling(); }
+    void showMinimisedAtStart() override { m_window.showMinimisedAtStart(); }
     void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
     void deleteTrayIcon() override { m_window.m_tray->deleteTrayIcon(); }
     void showTrayIcon() override { m_window.m_tray->showProgramInTray(); }
@@ -282,6 +283,15 @@ void OrvaneMain::minimise()
             return;
     }
     setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+// Minimised before it is first shown, the window is mapped iconic at once: a minimise asked for
+// while the window manager is still taking the window on can be lost.
+void OrvaneMain::showMinimisedAtStart()
+{
+    m_minimisedUnreported = !m_windowSystem.reportsMinimised();
+    setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    setVisible(true);
 }
 
 MainFormView::WindowState OrvaneMain::currentState() const

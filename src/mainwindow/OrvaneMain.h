@@ -99,6 +99,7 @@ private:
     void NoSysIcon(bool restore);
     void applyWindowState(MainFormView::WindowState state);
     void minimise();
+    void showMinimisedAtStart();
     TrayRules::AfterResize runResizeHandling();
     void HookWindowProc(bool install);
     void endProgramAtOnce();

@@ -43,6 +43,12 @@ public:
     }
     bool isMinimised() const override { return state == WindowState::Minimised; }
     void runResizeHandling() override { calls << QStringLiteral("resize"); }
+    void showMinimisedAtStart() override
+    {
+        state = WindowState::Minimised;
+        visible = true;
+        calls << QStringLiteral("showMinimisedAtStart");
+    }
     void HookWindowProc(bool install) override
     {
         calls << QStringLiteral("HookWindowProc=%1").arg(install);

@@ -109,7 +109,7 @@ TEST(StartUpState, AtLoginWithoutATrayInTimeTheWindowStartsInTheTaskbar)
     ASSERT_TRUE(f.runLoad(true));
     f.view.calls.clear();
     f.trayHosts.waitOver();
-    EXPECT_EQ(f.view.calls, QStringList({ "noSysIcon=1", "windowState=1", "resize" }));
+    EXPECT_EQ(f.view.calls, QStringList({ "showTrayIcon", "showMinimisedAtStart", "resize" }));
 }
 
 TEST(StartUpState, AWindowBroughtBackDuringTheWaitStaysWhereItIs)
