@@ -17,6 +17,8 @@ struct AppState
     QString programFolder;
     // Scheme and host of the service, without a trailing slash; addresses append a path.
     QString serviceBaseUrl;
+    // The desktop started the program at login: the window waits in the tray.
+    bool startedAtLogin = false;
     // Where registered components live, without a trailing separator; empty until resolved.
     QString SystemFolder;
     Preferences preferences;

@@ -37,9 +37,11 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                     [&view = window.view] { view.HookWindowProc(true); } })
     , m_oldVersion(QStringLiteral(ORVANE_OLD_INSTALL_FOLDER), platform.files, platform.messages,
                    platform.launcher, platform.pump, status, trap)
+    , m_quietAlerts(platform.doNotDisturb, platform.settings)
     , m_newReports(state.flags, state.preferences, m_service, m_local, platform.files, m_stampFile,
                    m_probe, platform.downloader, m_trees, platform.clock, platform.messages,
-                   std::make_unique<PopupAndSoundNotice>(state.preferences, newReportAlert, sound,
+                   std::make_unique<PopupAndSoundNotice>(state.preferences, m_quietAlerts,
+                                                         newReportAlert, sound,
                                                          m_local.notificationSound()),
                    status, trap)
     , m_browser(window.readingPane)
@@ -99,7 +101,7 @@ bool OrvaneSession::load()
                       m_state.flags,
                       { m_platform.settings, m_platform.instance, m_platform.connection,
                         m_platform.clock, m_accounts, m_trap, m_browser },
-                      m_view, std::move(steps));
+                      m_view, std::move(steps), { m_state.startedAtLogin, &m_platform.trayHosts });
     return load.run();
 }
 

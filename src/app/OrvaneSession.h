@@ -12,6 +12,7 @@
 #include "shell/StateFile.h"
 #include "sync/FirstLoad.h"
 #include "sync/NewReportCheck.h"
+#include "sync/QuietAlerts.h"
 #include "sync/ServerTimeStamp.h"
 #include "update/OldVersionCheck.h"
 #include "update/UpdateCheck.h"
@@ -48,6 +49,10 @@ public:
 
     // The window's load; false when it ended early.
     bool load();
+
+    // The tray's "Pause Alerts" / "Resume Alerts": whether alerts are paused, after the toggle.
+    bool alertsPaused() const { return m_quietAlerts.paused(); }
+    bool toggleAlertsPaused() { return m_quietAlerts.togglePaused(); }
 
 public Q_SLOTS:
     // The window's timers: TimerLoadFiles, NewVersionTimer (also the tray's upgrade check) and
@@ -98,6 +103,7 @@ private:
     StateFile m_stampFile;
     FirstLoad m_firstLoad;
     OldVersionCheck m_oldVersion;
+    QuietAlerts m_quietAlerts;
     NewReportCheck m_newReports;
     Browser &m_browser;
     TokenRegistration m_tokenRegistration;

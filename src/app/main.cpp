@@ -6,8 +6,10 @@
 #include "platform/ProgramIdentity.h"
 #include "platform/qt/ApplicationFolder.h"
 #include "platform/qt/BrowserCookieJar.h"
+#include "platform/qt/BusDoNotDisturb.h"
 #include "platform/qt/BusNotifications.h"
 #include "platform/qt/DesktopProcessLauncher.h"
+#include "platform/qt/DesktopTrayHosts.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/DpkgInstallation.h"
 #include "platform/qt/EventLoopPump.h"
@@ -41,6 +43,12 @@
 #include "shell/WebEngineStartup.h"
 #include "shell/ui/OrvaneApplication.h"
 #include "shell/ui/OrvaneIntro.h"
+
+#ifdef Q_OS_WIN
+#include "platform/qt/RunKeyLoginStart.h"
+#else
+#include "platform/qt/AutostartEntry.h"
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,17 +210,33 @@ int main(int argc, char **argv)
     Qv3TokenComponents tokens;
     ProcessWorkingSet workingSet;
     DpkgInstallation installation(QCoreApplication::applicationFilePath());
-    const Platform platform {
-        settings,       credentials,  messages,      clock,       pump,
-        instance,       connection,   launcher,      files,       specialFolders,
-        tray,           windowSystem, notifications, downloader,  versionDownloader,
-        headerRequests, tokens,       workingSet,    installation
-    };
+#ifdef Q_OS_WIN
+    RunKeyLoginStart loginStart(
+        QString::fromLatin1(ProgramIdentity::ProgramName),
+        RunKeyLoginStart::command(QCoreApplication::applicationFilePath(),
+                                  { CommandLine::atLoginArgument() }));
+#else
+    AutostartEntry loginStart(
+        AutostartEntry::fileFor(QStringLiteral(ORVANE_APP_ID)),
+        AutostartEntry::programFor(installation.isPackaged(),
+                                   QCoreApplication::applicationFilePath(),
+                                   QStringLiteral("orvane")),
+        { CommandLine::atLoginArgument() });
+#endif
+    BusDoNotDisturb doNotDisturb;
+    DesktopTrayHosts trayHosts;
+    const Platform platform { settings,       credentials,  messages,      clock,
+                              pump,           instance,     connection,    launcher,
+                              files,          specialFolders, tray,        windowSystem,
+                              notifications,  downloader,   versionDownloader, headerRequests,
+                              tokens,         workingSet,   installation,  loginStart,
+                              doNotDisturb,   trayHosts };
 
     AppState state;
     state.applicationFolder = config.applicationFolder;
     state.programFolder = QCoreApplication::applicationDirPath();
     state.serviceBaseUrl = config.serviceBaseUrl;
+    state.startedAtLogin = CommandLine(QCoreApplication::arguments()).startedAtLogin();
 
     StatusLine status(connection, messages);
     NetworkContactWatch serviceContact(network, status);

@@ -14,6 +14,8 @@ struct OptionsControls
     // The interval slider's position and its step's caption.
     QString delaytimelabel;
     int Slider1 = 0;
+    // "Start Orvane when I log in": what the desktop's login start says, not a stored option.
+    bool startAtLogin = false;
 
     static Preferences designChoices()
     {

@@ -3,6 +3,7 @@
 #include "dialogs/DelaySteps.h"
 #include "platform/Clock.h"
 #include "platform/LocalFiles.h"
+#include "platform/LoginStart.h"
 #include "platform/SettingsStore.h"
 #include "shell/ErrorNumbers.h"
 #include "shell/ErrorTrap.h"
@@ -30,17 +31,18 @@ void showStep(const DelaySteps::Step &step, OptionsControls &controls)
 bool OptionsControls::operator==(const OptionsControls &other) const
 {
     return sameOptions(choices, other.choices) && delaytimelabel == other.delaytimelabel
-        && Slider1 == other.Slider1;
+        && Slider1 == other.Slider1 && startAtLogin == other.startAtLogin;
 }
 
 OptionsLogic::OptionsLogic(Preferences &preferences, QString applicationFolder,
                            SettingsStore &settings, LocalFiles &files, FolderHelpers &folders,
-                           Clock &clock, ErrorTrap &trap)
+                           LoginStart &loginStart, Clock &clock, ErrorTrap &trap)
     : m_preferences(preferences)
     , m_applicationFolder(std::move(applicationFolder))
     , m_settings(settings)
     , m_files(files)
     , m_folders(folders)
+    , m_loginStart(loginStart)
     , m_clock(clock)
     , m_trap(trap)
 {
@@ -55,6 +57,7 @@ void OptionsLogic::load(OptionsControls &c)
         c.delaytimelabel = step->caption;
         c.Slider1 = step->position;
     }
+    c.startAtLogin = m_loginStart.enabled();
 }
 
 void OptionsLogic::sliderChanged(int position, OptionsControls &controls)
@@ -72,6 +75,9 @@ bool OptionsLogic::save(const OptionsControls &c)
             throw RuntimeError(ErrorNumbers::PathFileAccessError);
         reloadPreferences();
         m_preferences.NextCheckTime = nextCheckTime(m_clock.now(), m_preferences.DelayTime);
+        // Last, so that a login start the desktop refuses leaves every other choice in force.
+        if (!m_loginStart.setEnabled(c.startAtLogin))
+            throw RuntimeError(ErrorNumbers::PathFileAccessError);
         return true;
     });
 }
@@ -113,6 +119,7 @@ void OptionsLogic::reset(OptionsControls &c)
         PreferencesStore::applyFirstRunDefaults(m_preferences, m_applicationFolder);
         m_folders.ResolveArticlesFolder();
         c.choices = m_preferences;
+        c.startAtLogin = false;
         if (const auto step = DelaySteps::forSeconds(m_preferences.DelayTime))
             showStep(*step, c);
     });

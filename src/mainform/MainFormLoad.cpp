@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/ConnectionState.h"
 #include "platform/InstanceLock.h"
+#include "platform/TrayHostWatch.h"
 #include "shell/AccountStore.h"
 #include "shell/ErrorTrap.h"
 #include "shell/LocalPaths.h"
@@ -21,9 +22,24 @@ MainFormView::WindowState startUpWindowState(const Preferences &preferences)
     return MainFormView::WindowState::Maximised;
 }
 
+void applyStartUpState(StartUpState state, const Preferences &preferences, MainFormView &view)
+{
+    switch (state) {
+    case StartUpState::PerOptions:
+        view.startUp(startUpWindowState(preferences));
+        break;
+    case StartUpState::HiddenInTray:
+        view.startUpInTray();
+        break;
+    case StartUpState::WaitingForTray:
+        view.waitForTray();
+        break;
+    }
+}
+
 MainFormLoad::MainFormLoad(QString applicationFolder, Preferences &preferences,
                            UserAccount &account, SharedFlags &flags, Services services,
-                           MainFormView &view, Steps steps)
+                           MainFormView &view, Steps steps, AtLogin atLogin)
     : m_applicationFolder(std::move(applicationFolder))
     , m_preferences(preferences)
     , m_account(account)
@@ -31,6 +47,7 @@ MainFormLoad::MainFormLoad(QString applicationFolder, Preferences &preferences,
     , m_services(services)
     , m_view(view)
     , m_steps(std::move(steps))
+    , m_atLogin(atLogin)
 {
 }
 
@@ -62,11 +79,27 @@ bool MainFormLoad::run()
             .read(preferences, SettingsKeys::pdfDownloadPathDefault(m_applicationFolder));
         preferences.NextCheckTime = nextCheckTime(m_services.clock.now(), preferences.DelayTime);
 
-        m_view.startUp(startUpWindowState(preferences));
+        startWindow();
         m_view.setTimerLoadFilesEnabled(true);
         m_view.setNewVersionTimerEnabled(true);
         return true;
     });
+}
+
+// A login start that finds no tray yet leaves the window unshown and waits for one; the window's
+// life cycle decides at the wait's end, and leaves a window alone that the user brought back.
+void MainFormLoad::startWindow()
+{
+    const bool atLogin = m_atLogin.started && m_atLogin.trayHosts;
+    StartUpFacts facts;
+    facts.startedAtLogin = atLogin;
+    if (atLogin && m_atLogin.trayHosts->present())
+        facts.tray = TrayHostSeen::Present;
+    const StartUpState state = startUpState(facts);
+    applyStartUpState(state, m_preferences, m_view);
+    if (state == StartUpState::WaitingForTray)
+        m_atLogin.trayHosts->waitForHost(
+            trayWaitAtLogin, [&view = m_view](bool hostCame) { view.trayWaitEnded(hostCame); });
 }
 
 void MainFormLoad::firstRun()

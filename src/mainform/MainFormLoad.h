@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainform/MainFormView.h"
+#include "mainform/StartUpState.h"
 
 #include <QString>
 #include <functional>
@@ -15,9 +16,13 @@ class ConnectionState;
 class ErrorTrap;
 class InstanceLock;
 class SettingsStore;
+class TrayHostWatch;
 
 // The start-up window state that the two start-up preferences ask for.
 MainFormView::WindowState startUpWindowState(const Preferences &preferences);
+
+// Puts the window into its start-up state: `preferences` say how a start by hand shows it.
+void applyStartUpState(StartUpState state, const Preferences &preferences, MainFormView &view);
 
 // The main window's load: settings, the first run, the window state and the timers that start
 // the rest of the program.
@@ -46,15 +51,24 @@ public:
         Browser &readingPane;
     };
 
+    // A start by the desktop at login, which waits for a tray host through `trayHosts`.
+    struct AtLogin
+    {
+        bool started = false;
+        TrayHostWatch *trayHosts = nullptr;
+    };
+
     // The load fills `preferences` and `account`, and marks the first-run dialog in `flags`.
     MainFormLoad(QString applicationFolder, Preferences &preferences, UserAccount &account,
-                 SharedFlags &flags, Services services, MainFormView &view, Steps steps);
+                 SharedFlags &flags, Services services, MainFormView &view, Steps steps,
+                 AtLogin atLogin);
 
     // True when every step ran; false when the load ended early.
     bool run();
 
 private:
     void firstRun();
+    void startWindow();
 
     const QString m_applicationFolder;
     Preferences &m_preferences;
@@ -63,4 +77,5 @@ private:
     Services m_services;
     MainFormView &m_view;
     Steps m_steps;
+    AtLogin m_atLogin;
 };

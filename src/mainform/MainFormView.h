@@ -16,6 +16,11 @@ public:
     // The load shows the window in its start-up state: maximised, or minimised (to the tray
     // where the preference sends it there).
     virtual void startUp(WindowState state) = 0;
+    // A start at login: the window goes straight to the tray, or waits unshown for the desktop's
+    // tray, which comes (`trayCame`) or not in time (the window then starts in the taskbar).
+    virtual void startUpInTray() = 0;
+    virtual void waitForTray() = 0;
+    virtual void trayWaitEnded(bool trayCame) = 0;
     // Minimised at the program's request, to the tray where the preference sends it there.
     virtual void minimise() = 0;
     // The window is kept above the others.

@@ -96,6 +96,7 @@ void changed(Step &step, const Facts &facts, Shown shown)
             visibleChanged(step, facts, shown);
         break;
     case Place::Starting:
+    case Place::WaitingForTray:
     case Place::InTray:
     case Place::Closing:
     case Place::Exiting:
@@ -116,7 +117,7 @@ void startUp(Step &step, const Facts &facts, Shown shown)
             add(step, { Do::HideToTray });
             state.place = Place::InTray;
         } else {
-            add(step, { Do::Restore, Do::Minimise });
+            add(step, { Do::ShowMinimised });
             state.place = Place::InTaskbar;
         }
         break;
@@ -178,6 +179,23 @@ Step next(const State &state, const Facts &facts, const Event &event)
     case Kind::StartUp:
         if (now.place == Place::Starting)
             startUp(step, facts, event.shown);
+        break;
+    case Kind::StartUpInTray:
+        if (now.place == Place::Starting) {
+            add(step, { Do::HideToTray });
+            now.place = Place::InTray;
+        }
+        break;
+    case Kind::WaitForTray:
+        if (now.place == Place::Starting)
+            now.place = Place::WaitingForTray;
+        break;
+    case Kind::TrayWaitEnded:
+        // A window brought back meanwhile stays where the user put it.
+        if (now.place == Place::WaitingForTray) {
+            add(step, { event.on ? Do::HideToTray : Do::ShowMinimised });
+            now.place = event.on ? Place::InTray : Place::InTaskbar;
+        }
         break;
     case Kind::Changed:
         changed(step, facts, event.shown);

@@ -19,6 +19,8 @@ using Shown = MainFormView::WindowState;
 enum class Place {
     // The program's load has not shown the window yet.
     Starting,
+    // Started at login before the desktop's tray: not shown, no icon yet.
+    WaitingForTray,
     // On the screen, maximised or normal.
     Visible,
     // Minimised in the taskbar.
@@ -66,6 +68,11 @@ struct Event
         // The load shows the window as `shown`: maximised, minimised, or (a load that ended early)
         // normal, as it is.
         StartUp,
+        // A start at login: straight to the tray, or unshown until a tray comes (`on`: one came
+        // in time; else the window starts minimised in the taskbar).
+        StartUpInTray,
+        WaitForTray,
+        TrayWaitEnded,
         // The window system changed the window's size or state; `shown` is the state now.
         Changed,
         // The window system made the window the active one.
@@ -118,6 +125,9 @@ struct Action
         Restore,
         // Shown as it is.
         Show,
+        // The icon added, and the window shown for the first time already minimised in the
+        // taskbar (a minimise asked for while the window manager takes the window on is lost).
+        ShowMinimised,
         Raise,
         // Minimised in the taskbar.
         Minimise,

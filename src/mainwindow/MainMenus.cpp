@@ -93,6 +93,8 @@ const Item TrayItems[] = {
       nullptr, false, nullptr, 0 },
     { "mnuUser", &MainMenus::m_trayUserAction, "Switch User...", nullptr, false, nullptr, 0 },
     { "Goto2", &MainMenus::m_trayGotoAction, "Go To", nullptr, false, TrayGotoItems, 1 },
+    { "mnuPauseAlerts", &MainMenus::m_trayPauseAlertsAction, "Pause Alerts", nullptr, false,
+      nullptr, 0 },
     Separator,
     { "mnuQuit", &MainMenus::m_trayQuitAction, "Exit Orvane", nullptr, false, nullptr, 0 },
 };
@@ -159,4 +161,10 @@ void MainMenus::cannotKeepAbove()
         QStringLiteral("Your desktop does not let a window stay above the others."));
     if (auto *tools = qobject_cast<QMenu *>(m_alwaysOnTopAction->parent()))
         tools->setToolTipsVisible(true);
+}
+
+void MainMenus::showAlertsPaused(bool paused)
+{
+    m_trayPauseAlertsAction->setText(paused ? QStringLiteral("Resume Alerts")
+                                            : QStringLiteral("Pause Alerts"));
 }

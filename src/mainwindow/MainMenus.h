@@ -20,6 +20,8 @@ public:
     // Where the window system cannot keep a window above the others, "Always on Top" is shown
     // disabled, with a tip that says why, rather than checked to no effect.
     void cannotKeepAbove();
+    // The tray's pause item offers what it would do: "Resume Alerts" while they are paused.
+    void showAlertsPaused(bool paused);
 
     // The menu bar.
     QAction *m_maravelWebsiteAction = nullptr;
@@ -50,6 +52,7 @@ public:
     QAction *m_trayUserAction = nullptr;
     QAction *m_trayGotoAction = nullptr;
     QAction *m_trayMaravelWebsiteAction = nullptr;
+    QAction *m_trayPauseAlertsAction = nullptr;
     QAction *m_trayQuitAction = nullptr;
 
     // One row of a menu table.

@@ -59,6 +59,13 @@ public:
     }
     void minimise() override { m_window.tell({ WindowLife::Event::Kind::MinimiseRequested }); }
     bool keptOnTop() const override { return m_window.m_life.AlwaysOnTopActive; }
+    void startUpInTray() override { m_window.tell({ WindowLife::Event::Kind::StartUpInTray }); }
+    void waitForTray() override { m_window.tell({ WindowLife::Event::Kind::WaitForTray }); }
+    void trayWaitEnded(bool trayCame) override
+    {
+        m_window.tell({ WindowLife::Event::Kind::TrayWaitEnded, WindowLife::Shown::Minimised, false,
+                        false, trayCame });
+    }
     void HookWindowProc(bool install) override { m_window.HookWindowProc(install); }
     void deleteTrayIcon() override { m_window.m_tray->deleteTrayIcon(); }
     void endProgramAtOnce() override { m_window.endProgramAtOnce(); }
@@ -168,6 +175,8 @@ void OrvaneMain::connectActions()
     connect(m.m_maravelWebsiteAction, &QAction::triggered, this, &OrvaneMain::homePageRequested);
     connect(m.m_trayMaravelWebsiteAction, &QAction::triggered, this,
             &OrvaneMain::homePageFromTrayRequested);
+    connect(m.m_trayPauseAlertsAction, &QAction::triggered, this,
+            &OrvaneMain::pauseAlertsRequested);
     connect(m.m_refreshRecentAction, &QAction::triggered, this,
             &OrvaneMain::refreshRecentRequested);
     connect(m.m_refreshArchivesAction, &QAction::triggered, this,
@@ -241,6 +250,11 @@ void OrvaneMain::carryOut(WindowLife::Action::Kind action)
         break;
     case Do::Show:
         show();
+        break;
+    case Do::ShowMinimised:
+        m_tray->showProgramInTray();
+        setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+        setVisible(true);
         break;
     case Do::Raise:
         raise();
@@ -406,6 +420,11 @@ void OrvaneMain::ShowOverTopmost(const std::function<void()> &show)
     ClearTopmost(this);
     show();
     SetTopmost(this);
+}
+
+void OrvaneMain::showAlertsPaused(bool paused)
+{
+    m_menus->showAlertsPaused(paused);
 }
 
 void OrvaneMain::HookWindowProc(bool install)

@@ -63,6 +63,9 @@ public:
     // Shows a window over this one even while this one is kept on top.
     void ShowOverTopmost(const std::function<void()> &show);
 
+    // The tray menu offers to resume paused alerts, or to pause them.
+    void showAlertsPaused(bool paused);
+
 Q_SIGNALS:
     // The timers TimerLoadFiles, NewVersionTimer and Timer1 ticked.
     void loadTimerTicked();
@@ -84,6 +87,8 @@ Q_SIGNALS:
     void freeAccountRequested();
     void homePageRequested();
     void homePageFromTrayRequested();
+    // The tray's "Pause Alerts" or "Resume Alerts".
+    void pauseAlertsRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

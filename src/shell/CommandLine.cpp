@@ -11,6 +11,7 @@ const QString helpName = QStringLiteral("help");
 const QString versionName = QStringLiteral("version");
 const QString appFolderName = QStringLiteral("app-folder");
 const QString serviceUrlName = QStringLiteral("service-url");
+const QString atLoginName = QStringLiteral("at-login");
 
 void describe(QCommandLineParser &parser)
 {
@@ -52,6 +53,12 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_information = versionText();
     m_appFolder = parser.value(appFolderName);
     m_serviceUrl = parser.value(serviceUrlName);
+    m_startedAtLogin = parser.isSet(atLoginName);
+}
+
+QString CommandLine::atLoginArgument()
+{
+    return QStringLiteral("--") + atLoginName;
 }
 
 QString CommandLine::description()
@@ -73,6 +80,10 @@ QList<QCommandLineOption> CommandLine::options()
           QStringLiteral("Talk to the report service at URL (default: %1).")
               .arg(QStringLiteral(ORVANE_SERVICE_BASE_URL)),
           QStringLiteral("URL") },
+        { atLoginName,
+          QStringLiteral("Started by the desktop at login: wait in the system tray rather than "
+                         "show the window (up to 30 seconds for a tray to appear; without one, "
+                         "the window starts minimised).") },
     };
 }
 

@@ -26,6 +26,9 @@ public:
     QString errorText() const { return m_error; }
     QString appFolder() const { return m_appFolder; }
     QString serviceUrl() const { return m_serviceUrl; }
+    // The desktop started the program at login (the option the autostart entry passes).
+    bool startedAtLogin() const { return m_startedAtLogin; }
+    static QString atLoginArgument();
 
     static QString description();
     static QList<QCommandLineOption> options();
@@ -38,6 +41,7 @@ private:
     QString m_error;
     QString m_appFolder;
     QString m_serviceUrl;
+    bool m_startedAtLogin = false;
 };
 
 // Prints what --help or --version asks for and returns true; returns false when the program is

@@ -53,6 +53,8 @@ inline constexpr SettingKey AutomaticDownloadPDF { Options, "AutomaticDownloadPD
 inline constexpr SettingKey NewVersionUpgrade { Options, "NewVersionUpgrade", "0" };
 // The newer version last announced to a packaged install, whose package manager installs it.
 inline constexpr SettingKey AnnouncedVersion { Options, "AnnouncedVersion", "" };
+// The tray's "Pause Alerts", kept until "Resume Alerts".
+inline constexpr SettingKey AlertsPaused { Options, "AlertsPaused", "False" };
 
 inline constexpr SettingKey FirstName { UserSettings, "First Name", "" };
 inline constexpr SettingKey LastName { UserSettings, "Last Name", "" };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeLoginStart.h"
 #include "ShellFixture.h"
 #include "dialogs/OptionsLogic.h"
 #include "shell/FolderHelpers.h"
@@ -32,14 +33,12 @@ struct OptionsFixture : ShellFixture
     }
 
     const QString articlesFolder = QStringLiteral("/home/ada/Documents/Maravel Articles");
+    FakeLoginStart loginStart;
     FolderHelpers folders { state.SystemFolder,  state.preferences.PDFDownloadPath,
                             fake.files,          fake.messages,
                             fake.specialFolders, trap };
-    OptionsLogic logic { state.preferences,
-                         state.applicationFolder,
-                         fake.settings,
-                         fake.files,
-                         folders,
-                         fake.clock,
-                         trap };
+    OptionsLogic logic { state.preferences, state.applicationFolder,
+                         fake.settings,     fake.files,
+                         folders,           loginStart,
+                         fake.clock,        trap };
 };

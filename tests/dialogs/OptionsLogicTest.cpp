@@ -221,4 +221,38 @@ TEST(OptionsLogic, ResetThatCannotMakeTheDocumentsFolderIsReported)
     EXPECT_TRUE(f.fake.settings.writes.isEmpty());
 }
 
+// The login start is the desktop's: the box shows it, only OK changes it, and a desktop that
+// refuses the change is reported after every other choice has been stored.
+TEST(OptionsLogic, TheLoginStartFollowsTheBoxOnOk)
+{
+    for (const bool wasOn : { false, true }) {
+        SCOPED_TRACE(wasOn);
+        OptionsFixture f;
+        f.loginStart.on = wasOn;
+        OptionsControls c;
+        f.logic.load(c);
+        EXPECT_EQ(c.startAtLogin, wasOn);
+
+        c.startAtLogin = !wasOn;
+        ASSERT_TRUE(f.logic.save(c));
+        EXPECT_EQ(f.loginStart.on, !wasOn);
+    }
+
+    OptionsFixture f;
+    f.loginStart.on = true;
+    OptionsControls c;
+    f.logic.load(c);
+    f.logic.reset(c);
+    EXPECT_FALSE(c.startAtLogin);
+    EXPECT_EQ(f.loginStart.changes, 0);
+
+    f.loginStart.refuses = true;
+    EXPECT_FALSE(f.logic.save(c));
+    EXPECT_EQ(f.state.lastError.LastErrorRoutine, QStringLiteral("OptionsSaveCommand"));
+    EXPECT_EQ(f.state.lastError.LastErrorNumber, 75);
+    EXPECT_TRUE(f.loginStart.on);
+    EXPECT_EQ(f.stored("DelayTime"), QStringLiteral("60"));
+    EXPECT_EQ(f.state.preferences.DelayTime, 60);
+}
+
 } // namespace

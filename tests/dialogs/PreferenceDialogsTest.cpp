@@ -63,8 +63,8 @@ struct DialogsFixture : OptionsFixture
                                 state.account,
                                 state.applicationFolder,
                                 state.SystemFolder,
-                                { fake.settings, fake.files, fake.messages, fake.specialFolders,
-                                  fake.clock, picker, trap },
+                                { fake.settings, fake.files, loginStart, fake.messages,
+                                  fake.specialFolders, fake.clock, picker, trap },
                                 nullptr };
 };
 
@@ -122,6 +122,9 @@ TEST(OptionsForm, HoverDescriptions)
         { "OptRunInTaskWhenStartUp",
           "Selecting this would allow the program to automatically minimise the application to the "
           "task bar when it is executed." },
+        { "ChkStartAtLogin",
+          "If this option is enabled, Orvane will start when you log in and wait in the system "
+          "tray for new reports." },
         { "OptViewAsHTML",
           "This option changes the type of article you wish to view. The main browser will display "
           "your selected article in HTML format." },
@@ -146,7 +149,23 @@ TEST(OptionsForm, HoverDescriptions)
     // Controls without a description leave the last one shown.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(child<QWidget>(form, "Slider1"), &enter);
-    EXPECT_EQ(description->text(), QLatin1String(rows[14].text));
+    EXPECT_EQ(description->text(), QLatin1String(std::end(rows)[-1].text));
+}
+
+// The box shows what the desktop will do at login, and OK has it do what the box says.
+TEST(OptionsForm, TheLoginBoxShowsAndSetsTheLoginStart)
+{
+    DialogsFixture f;
+    f.loginStart.on = true;
+    QWidget *form = f.openOptions();
+    ASSERT_NE(form, nullptr);
+    auto *box = child<QCheckBox>(form, "ChkStartAtLogin");
+    EXPECT_EQ(box->text(), QStringLiteral("Start Orvane when I log in"));
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    f.click(form, "SaveCommand");
+    EXPECT_FALSE(f.loginStart.on);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST(OptionsForm, SliderOkHidesAndTheNextOpeningShowsItAsLeft)

@@ -3,9 +3,12 @@
 #include "../service/ServiceFixture.h"
 #include "CountingErrorWindow.h"
 #include "FakeDesktopNotifications.h"
+#include "FakeDoNotDisturb.h"
 #include "FakeInstanceLock.h"
+#include "FakeLoginStart.h"
 #include "FakeMessageBox.h"
 #include "FakeSpecialFolders.h"
+#include "FakeTrayHostWatch.h"
 #include "FakeTrayIcon.h"
 #include "FakeWindowSystem.h"
 #include "FakeWorkingSet.h"
@@ -103,10 +106,14 @@ protected:
     FakeWorkingSet workingSet;
     // The test program in the build folder, as the program run from there: not packaged.
     DpkgInstallation installation { QCoreApplication::applicationFilePath() };
+    FakeLoginStart loginStart;
+    FakeDoNotDisturb doNotDisturb;
+    FakeTrayHostWatch trayHosts;
     Platform platform { settings,       credentials,  messages,      clock,       pump,
                         instance,       connection,   launcher,      files,       specialFolders,
                         tray,           windowSystem, notifications, downloader,  downloader,
-                        headerRequests, tokens,       workingSet,    installation };
+                        headerRequests, tokens,       workingSet,    installation, loginStart,
+                        doNotDisturb,   trayHosts };
     AppState state;
     StatusLine status { connection, messages };
     NetworkContactWatch serviceContact { network, status };

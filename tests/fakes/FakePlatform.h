@@ -3,14 +3,17 @@
 #include "FakeClock.h"
 #include "FakeConnectionState.h"
 #include "FakeDesktopNotifications.h"
+#include "FakeDoNotDisturb.h"
 #include "FakeInstallation.h"
 #include "FakeInstanceLock.h"
+#include "FakeLoginStart.h"
 #include "FakeMessageBox.h"
 #include "FakeProcessLauncher.h"
 #include "FakePump.h"
 #include "MemoryCredentialStore.h"
 #include "FakeHeaderRequestFactory.h"
 #include "FakeSpecialFolders.h"
+#include "FakeTrayHostWatch.h"
 #include "FakeTrayIcon.h"
 #include "FakeTokenComponents.h"
 #include "FakeUrlDownloader.h"
@@ -41,9 +44,13 @@ struct FakePlatform
     FakeTokenComponents tokens;
     FakeWorkingSet workingSet;
     FakeInstallation installation;
+    FakeLoginStart loginStart;
+    FakeDoNotDisturb doNotDisturb;
+    FakeTrayHostWatch trayHosts;
 
     Platform bundle { settings,       credentials,  messages,      clock,       pump,
                       instance,       connection,   launcher,      files,       specialFolders,
                       tray,           windowSystem, notifications, downloader,  downloader,
-                      headerRequests, tokens,       workingSet,    installation };
+                      headerRequests, tokens,       workingSet,    installation, loginStart,
+                      doNotDisturb,   trayHosts };
 };

@@ -41,6 +41,16 @@ public:
         state = WindowState::Minimised;
         calls << QStringLiteral("minimise");
     }
+    void startUpInTray() override
+    {
+        visible = false;
+        calls << QStringLiteral("startUpInTray");
+    }
+    void waitForTray() override { calls << QStringLiteral("waitForTray"); }
+    void trayWaitEnded(bool trayCame) override
+    {
+        calls << QStringLiteral("trayWaitEnded=%1").arg(trayCame);
+    }
     bool keptOnTop() const override { return onTop; }
     void HookWindowProc(bool install) override
     {

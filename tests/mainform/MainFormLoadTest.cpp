@@ -31,7 +31,7 @@ struct LoadFixture : ShellFixture
         MainFormLoad load(state.applicationFolder, state.preferences, state.account, state.flags,
                           { fake.settings, fake.instance, fake.connection, fake.clock, accounts,
                             trap, view.readingPane },
-                          view, std::move(steps));
+                          view, std::move(steps), {});
         return load.run();
     }
 

@@ -21,6 +21,8 @@ QString describe(Do action)
         return QStringLiteral("restore");
     case Do::Show:
         return QStringLiteral("show");
+    case Do::ShowMinimised:
+        return QStringLiteral("show minimised");
     case Do::Raise:
         return QStringLiteral("raise");
     case Do::Minimise:
@@ -281,7 +283,7 @@ TEST(WindowLife, Orderings)
           Place::InTray },
         { "a start minimised without a tray",
           wayland(false),
-          { { startUp(Min), "restore, minimise" } },
+          { { startUp(Min), "show minimised" } },
           Place::InTaskbar },
         { "full-screen reading: minimising hides, a maximised window is not restored",
           withTray(),
@@ -307,6 +309,26 @@ TEST(WindowLife, Orderings)
           withTray(),
           { { startUp(Max), "restore" }, { minimiseRequested, "hide to tray" }, { minimiseRequested, "" } },
           Place::InTray },
+        { "a start at login with a tray",
+          withTray(),
+          { { { Kind::StartUpInTray }, "hide to tray" }, { trayOpen, "restore" } },
+          Place::ComingBack },
+        { "a start at login: the tray comes later",
+          withTray(),
+          { { { Kind::WaitForTray }, "" },
+            { { Kind::TrayWaitEnded, Min, false, false, true }, "hide to tray" } },
+          Place::InTray },
+        { "a start at login: no tray in time",
+          taskbarOnly(),
+          { { { Kind::WaitForTray }, "" },
+            { { Kind::TrayWaitEnded, Min, false, false, false }, "show minimised" } },
+          Place::InTaskbar },
+        { "a start at login: a later start while waiting, then the tray comes",
+          withTray(),
+          { { { Kind::WaitForTray }, "" },
+            { alertClick, "restore, raise" },
+            { { Kind::TrayWaitEnded, Min, false, false, true }, "" } },
+          Place::ComingBack },
         { "another copy runs already",
           withTray(),
           { { { Kind::EndNow }, "end at once" }, { startUp(Max), "" } },

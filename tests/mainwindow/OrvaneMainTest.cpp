@@ -96,9 +96,31 @@ TEST(OrvaneMain, MenuBarAndTrayMenuFollowTheMenuMap)
 
     EXPECT_EQ(captions(f.trayMenu()),
               QStringList({ "Open Orvane", "-", "Check Free Upgrades", "Switch User...", "Go To>",
-                            "-", "Exit Orvane" }));
+                            "Pause Alerts", "-", "Exit Orvane" }));
     EXPECT_EQ(f.trayMenu()->defaultAction(), f.action("mnuCTRL"));
     EXPECT_EQ(captions(f.action("Goto2")->menu()), QStringList({ "Maravel &Home" }));
+}
+
+// The pause item offers what it would do next, and the pause outlasts the run.
+TEST(OrvaneMain, PauseAlertsIsKeptUntilResumed)
+{
+    const QPair<QString, QString> stored { QStringLiteral("Options"),
+                                           QStringLiteral("AlertsPaused") };
+    MainFixture f;
+    QAction *pause = f.action("mnuPauseAlerts");
+    EXPECT_EQ(pause->text(), QStringLiteral("Pause Alerts"));
+    pause->trigger();
+    EXPECT_EQ(pause->text(), QStringLiteral("Resume Alerts"));
+    EXPECT_EQ(f.fake.settings.values.value(stored), QStringLiteral("True"));
+
+    // The next run starts paused.
+    MainFixture next;
+    next.fake.settings.values.insert(stored, QStringLiteral("True"));
+    QAction *resume = next.action("mnuPauseAlerts");
+    EXPECT_EQ(resume->text(), QStringLiteral("Resume Alerts"));
+    resume->trigger();
+    EXPECT_EQ(resume->text(), QStringLiteral("Pause Alerts"));
+    EXPECT_EQ(next.fake.settings.values.value(stored), QStringLiteral("False"));
 }
 
 TEST(OrvaneMain, TimersAtCreation)

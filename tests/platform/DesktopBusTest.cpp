@@ -2,15 +2,24 @@
 // a notification service on a private session bus, on a headless Wayland compositor
 // (on-wayland-desktop.sh). Qt settles the kind of tray once per process: every test runs in a
 // process of its own.
+#include "FakeSoundPlayer.h"
+#include "MemorySettingsStore.h"
+#include "platform/qt/BusDoNotDisturb.h"
 #include "platform/qt/BusNotifications.h"
+#include "platform/qt/DesktopTrayHosts.h"
 #include "platform/qt/QtWindowSystem.h"
 #include "platform/qt/StatusNotifierWatcher.h"
 #include "platform/qt/SystemTrayIcon.h"
+#include "shell/Preferences.h"
+#include "sync/NewReportAlert.h"
+#include "sync/PopupAndSoundNotice.h"
+#include "sync/QuietAlerts.h"
 
 #include <QAction>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingReply>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
@@ -18,8 +27,10 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -73,6 +84,8 @@ public:
     {
         const QString interface = path == QLatin1String("/FakeTrayHost")
             ? QStringLiteral("org.orvane.test.FakeTrayHost")
+            : path == QLatin1String("/FakeSettings")
+            ? QStringLiteral("org.orvane.test.FakeSettings")
             : QStringLiteral("org.orvane.test.FakeNotifications");
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
         call.setArguments(arguments);
@@ -253,6 +266,122 @@ TEST(QtWindowSystem, WaylandNeitherPlacesNorKeepsAboveNorReportsMinimised)
     EXPECT_FALSE(windowSystem.reportsMinimised());
     EXPECT_FALSE(windowSystem.placesWindows());
     EXPECT_FALSE(windowSystem.keepsWindowsAbove());
+}
+
+class CountingAlert : public NewReportAlert
+{
+public:
+    void showMSNPopup() override { ++shown; }
+    int shown = 0;
+};
+
+void setInhibited(bool inhibited)
+{
+    FakeDesktop::ask(QStringLiteral("org.freedesktop.Notifications"),
+                     QStringLiteral("/FakeNotifications"), QStringLiteral("SetInhibited"),
+                     { inhibited });
+}
+
+// The notification service's "Inhibited" holds the alert back, popup and sound, and so does the
+// tray's pause; once lifted, the alert comes. A service that leaves takes its "do not disturb"
+// along.
+TEST(BusDoNotDisturb, InhibitedThenLifted)
+{
+    {
+        BusDoNotDisturb nobody;
+        EXPECT_FALSE(nobody.active());
+    }
+    FakeDesktop desktop({ QStringLiteral("--notifications") });
+    ASSERT_TRUE(desktop.started());
+    setInhibited(true);
+    BusDoNotDisturb desktopSays;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktopSays.active(); }, 5000));
+
+    Preferences preferences;
+    preferences.DisplayNewReportPopUp = true;
+    preferences.PlayNewReportSound = true;
+    MemorySettingsStore settings;
+    QuietAlerts quiet(desktopSays, settings);
+    CountingAlert popup;
+    FakeSoundPlayer sound;
+    PopupAndSoundNotice notice(preferences, quiet, popup, sound, QStringLiteral("Notify.wav"));
+    notice.tellNewReports();
+    EXPECT_EQ(popup.shown, 0);
+    EXPECT_TRUE(sound.played.isEmpty());
+
+    setInhibited(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktopSays.active(); }, 5000));
+    notice.tellNewReports();
+    EXPECT_EQ(popup.shown, 1);
+    EXPECT_EQ(sound.played, QStringList({ "Notify.wav" }));
+
+    quiet.togglePaused();
+    notice.tellNewReports();
+    EXPECT_EQ(popup.shown, 1);
+    quiet.togglePaused();
+    notice.tellNewReports();
+    EXPECT_EQ(popup.shown, 2);
+
+    setInhibited(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktopSays.active(); }, 5000));
+    desktop.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktopSays.active(); }, 5000));
+}
+
+// GNOME's banners switched off, read through the settings portal and followed as they change.
+TEST(BusDoNotDisturb, GnomeBannersThroughTheSettingsPortal)
+{
+    FakeDesktop desktop({ QStringLiteral("--settings-portal=no-banners") });
+    ASSERT_TRUE(desktop.started());
+    BusDoNotDisturb desktopSays;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktopSays.active(); }, 5000));
+    FakeDesktop::ask(QStringLiteral("org.freedesktop.portal.Desktop"),
+                     QStringLiteral("/FakeSettings"), QStringLiteral("SetShowBanners"), { true });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktopSays.active(); }, 5000));
+}
+
+// A login start waits for the tray: a host that comes five seconds later ends the wait, and the
+// program's icon, made only then, goes to it.
+TEST(DesktopTrayHosts, AHostThatComesFiveSecondsLater)
+{
+    DesktopTrayHosts hosts;
+    SystemTrayIcon tray(programIcon(), QStringLiteral("Maravel Market Reports"));
+    EXPECT_FALSE(hosts.present());
+    EXPECT_EQ(tray.host(), TrayIcon::Host::None);
+
+    std::unique_ptr<FakeDesktop> desktop;
+    QTimer::singleShot(5000, [&desktop] {
+        desktop = std::make_unique<FakeDesktop>(QStringList { "--status-notifier-host" });
+    });
+    std::optional<bool> came;
+    QElapsedTimer waited;
+    waited.start();
+    hosts.waitForHost(std::chrono::seconds(30), [&came](bool hostCame) { came = hostCame; });
+    ASSERT_TRUE(QTest::qWaitFor([&came] { return came.has_value(); }, 40000));
+    EXPECT_TRUE(*came);
+    EXPECT_GE(waited.elapsed(), 5000);
+    EXPECT_LT(waited.elapsed(), 10000);
+    ASSERT_TRUE(desktop && desktop->started());
+
+    EXPECT_EQ(tray.host(), TrayIcon::Host::StatusNotifier);
+    tray.add();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&desktop] { return desktop->output().contains("item registered"); }, 10000));
+}
+
+TEST(DesktopTrayHosts, NoHostWithinTheWait)
+{
+    // A watcher without a host is no tray yet.
+    FakeDesktop desktop({ QStringLiteral("--status-notifier-watcher") });
+    ASSERT_TRUE(desktop.started());
+    DesktopTrayHosts hosts;
+    std::optional<bool> came;
+    QElapsedTimer waited;
+    waited.start();
+    hosts.waitForHost(std::chrono::seconds(2), [&came](bool hostCame) { came = hostCame; });
+    ASSERT_TRUE(QTest::qWaitFor([&came] { return came.has_value(); }, 10000));
+    EXPECT_FALSE(*came);
+    EXPECT_GE(waited.elapsed(), 2000);
 }
 
 } // namespace

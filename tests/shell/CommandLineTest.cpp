@@ -14,6 +14,7 @@ struct ReadCase
     bool fails;
     const char *appFolder;
     const char *serviceUrl;
+    bool atLogin = false;
 };
 
 const ReadCase readCases[] = {
@@ -31,6 +32,8 @@ const ReadCase readCases[] = {
       Shows::Nothing, false, "/tmp/orvane", "https://reports.example.com" },
     { "MissingValue", { "--service-url" }, Shows::Nothing, true, "", "" },
     { "UnknownOption", { "--bogus" }, Shows::Nothing, true, "", "" },
+    { "AtLogin", { "--at-login", "--service-url", "http://127.0.0.1:8750" }, Shows::Nothing, false,
+      "", "http://127.0.0.1:8750", true },
 };
 
 void PrintTo(const ReadCase &c, std::ostream *out)
@@ -54,6 +57,7 @@ TEST_P(CommandLineReading, ReadsOptionsAndAsksForHelpOrVersion)
     EXPECT_EQ(!commandLine.errorText().isEmpty(), c.fails) << qPrintable(commandLine.errorText());
     EXPECT_EQ(commandLine.appFolder(), QString::fromUtf8(c.appFolder));
     EXPECT_EQ(commandLine.serviceUrl(), QString::fromUtf8(c.serviceUrl));
+    EXPECT_EQ(commandLine.startedAtLogin(), c.atLogin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineReading, testing::ValuesIn(readCases),
@@ -64,7 +68,7 @@ TEST(CommandLine, HelpNamesTheProgramItsOptionsEnvironmentAndDefaultAddress)
     const QString help = CommandLine::helpText();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: orvane [options]\n"))) << qPrintable(help);
     for (const char *text : { "--help", "--version", "--app-folder <DIR>", "--service-url <URL>",
-                              "ORVANE_APP_FOLDER", "ORVANE_SERVICE_URL",
+                              "--at-login", "ORVANE_APP_FOLDER", "ORVANE_SERVICE_URL",
                               ORVANE_SERVICE_BASE_URL ")." })
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text << "\n" << qPrintable(help);
     EXPECT_EQ(CommandLine::versionText(), QStringLiteral("Orvane " ORVANE_VERSION_TEXT "\n"));

@@ -4,6 +4,7 @@
 #include "sync/NewReportAlert.h"
 #include "sync/NewReportCheck.h"
 #include "sync/PopupAndSoundNotice.h"
+#include "sync/QuietAlerts.h"
 
 #include <QFileInfo>
 
@@ -32,7 +33,7 @@ protected:
             shell.state.flags, shell.state.preferences,
             ServiceAddresses(shell.state.serviceBaseUrl), paths, files, *stampFile, probe,
             downloader, trees, clock, shell.fake.messages,
-            std::make_unique<PopupAndSoundNotice>(shell.state.preferences, alert, sound,
+            std::make_unique<PopupAndSoundNotice>(shell.state.preferences, quiet, alert, sound,
                                                   paths.notificationSound()),
             shell.status, shell.trap);
     }
@@ -45,6 +46,7 @@ protected:
     CountingAlert alert;
     FakeSoundPlayer sound;
     std::unique_ptr<StateFile> stampFile;
+    QuietAlerts quiet { shell.fake.doNotDisturb, shell.fake.settings };
     std::unique_ptr<NewReportCheck> check;
 };
 

@@ -8,6 +8,7 @@
 #include "shell/StateFile.h"
 #include "sync/NewReportAlert.h"
 #include "sync/PopupAndSoundNotice.h"
+#include "sync/QuietAlerts.h"
 #include "sync/ServerTimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,7 @@ struct CheckFixture : TreesFixture
     RecordingAlert alert;
     FakeSoundPlayer sound;
     StateFile stampRecord { fake.files, LocalPaths(state.applicationFolder).timeStampFile() };
+    QuietAlerts quiet { fake.doNotDisturb, fake.settings };
     NewReportCheck check { state.flags,
                            state.preferences,
                            ServiceAddresses(state.serviceBaseUrl),
@@ -95,7 +97,7 @@ struct CheckFixture : TreesFixture
                            fake.clock,
                            fake.messages,
                            std::make_unique<PopupAndSoundNotice>(
-                               state.preferences, alert, sound,
+                               state.preferences, quiet, alert, sound,
                                LocalPaths(state.applicationFolder).notificationSound()),
                            status,
                            trap };
@@ -183,13 +185,23 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
         const char *name;
         bool popup;
         bool sound;
+        bool doNotDisturb = false;
+        bool paused = false;
     };
-    for (const Case c : { Case { "both alerts", true, true }, Case { "silent", false, false },
-                          Case { "sound only", false, true } }) {
+    // The desktop's "do not disturb" and the tray's pause keep both alerts quiet; the new reports
+    // still come in.
+    for (const Case c :
+         { Case { "both alerts", true, true }, Case { "silent", false, false },
+           Case { "sound only", false, true }, Case { "do not disturb", true, true, true },
+           Case { "paused", true, true, false, true } }) {
         SCOPED_TRACE(c.name);
         CheckFixture f;
         f.state.preferences.DisplayNewReportPopUp = c.popup;
         f.state.preferences.PlayNewReportSound = c.sound;
+        f.fake.doNotDisturb.on = c.doNotDisturb;
+        if (c.paused)
+            f.quiet.togglePaused();
+        const bool alerts = !c.doNotDisturb && !c.paused;
         f.serverStamp(newStamp);
         f.check.CheckTimeStamp();
 
@@ -204,10 +216,10 @@ TEST(NewReportPolling, AChangeRebuildsBothTreesAlertsAndRecordsTheStamp)
         EXPECT_FALSE(f.fake.files.exists(archiveArrival));
         EXPECT_EQ(outline(f.recent.forest), exampleRecentTree);
         EXPECT_EQ(outline(f.archive.forest), exampleArchiveTree);
-        EXPECT_EQ(f.alert.shown, c.popup ? 1 : 0);
+        EXPECT_EQ(f.alert.shown, alerts && c.popup ? 1 : 0);
         EXPECT_EQ(f.sound.played,
-                  c.sound ? QStringList { folder + QStringLiteral("/sound/Notify.wav") }
-                          : QStringList());
+                  alerts && c.sound ? QStringList { folder + QStringLiteral("/sound/Notify.wav") }
+                                    : QStringList());
         EXPECT_EQ(f.stored(), newStamp.toLatin1() + "\r\n");
         EXPECT_FALSE(f.state.flags.CatalogueBusy);
         EXPECT_EQ(f.errorWindow.opened, 0);

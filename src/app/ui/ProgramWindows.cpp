@@ -16,7 +16,8 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
           accounts, platform.messages, trap, browser, &m_main)
     , m_preferenceDialogs(state.preferences, state.account, state.applicationFolder,
                           state.SystemFolder,
-                          { platform.settings, platform.files, platform.messages,
+                          { platform.settings, platform.files, platform.loginStart,
+                            platform.messages,
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
     , m_alerts(trap, platform.windowSystem, platform.notifications,
@@ -30,6 +31,7 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                 m_alerts, m_sound, m_updateWindows)
 {
     connectSession();
+    m_main.showAlertsPaused(m_session.alertsPaused());
 }
 
 void ProgramWindows::load()
@@ -70,4 +72,6 @@ void ProgramWindows::connectSession()
                      &OrvaneSession::openHomePage);
     QObject::connect(&m_main, &OrvaneMain::homePageFromTrayRequested, session,
                      &OrvaneSession::openHomePageFromTray);
+    QObject::connect(&m_main, &OrvaneMain::pauseAlertsRequested, session,
+                     [this] { m_main.showAlertsPaused(m_session.toggleAlertsPaused()); });
 }

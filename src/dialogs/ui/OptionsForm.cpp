@@ -189,9 +189,15 @@ QGroupBox *OptionsForm::buildStartFrame()
         "Selecting this would allow the program to automatically minimise the application to "
         "the task bar when it is executed.");
     exclusivePair(optFullScreenMode, optRunInTaskWhenStartUp);
+    m_chkStartAtLogin = named(new QCheckBox(QStringLiteral("Start Orvane when I log in"), start),
+                              "ChkStartAtLogin");
+    describeOnHover(m_chkStartAtLogin,
+                    "If this option is enabled, Orvane will start when you log in and wait in the "
+                    "system tray for new reports.");
     QVBoxLayout *rows = frame(start);
     rows->addWidget(optFullScreenMode);
     rows->addWidget(optRunInTaskWhenStartUp);
+    rows->addWidget(m_chkStartAtLogin);
     return start;
 }
 
@@ -316,6 +322,7 @@ OptionsControls OptionsForm::controls() const
     c.choices.PDFDownloadPath = m_txtDownloadPath->text();
     c.delaytimelabel = m_delayTimeLabel->text();
     c.Slider1 = m_slider->value();
+    c.startAtLogin = m_chkStartAtLogin->isChecked();
     return c;
 }
 
@@ -335,6 +342,7 @@ void OptionsForm::showControls(const OptionsControls &c)
     m_slider->setValue(c.Slider1);
     m_txtReportCheckDelay->setText(QString::number(c.choices.DelayTime));
     m_txtDownloadPath->setText(c.choices.PDFDownloadPath);
+    m_chkStartAtLogin->setChecked(c.startAtLogin);
 }
 
 void OptionsForm::sliderChanged(int position)

@@ -12,6 +12,7 @@ class FolderPicker;
 class OptionsLogic;
 class QAbstractButton;
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -62,6 +63,7 @@ private:
     QVector<std::pair<QAbstractButton *, bool Preferences::*>> m_flagControls;
     QVector<QButtonGroup *> m_pairs;
     QRadioButton *m_optViewAsHTML;
+    QCheckBox *m_chkStartAtLogin;
     QLabel *m_delayTimeLabel;
     QSlider *m_slider;
     QLineEdit *m_txtReportCheckDelay;

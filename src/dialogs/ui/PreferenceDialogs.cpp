@@ -23,7 +23,7 @@ PreferenceDialogs::PreferenceDialogs(Preferences &preferences, UserAccount &acco
     , m_folders(systemFolder, preferences.PDFDownloadPath, services.files, services.messages,
                 services.specialFolders, services.trap)
     , m_options(preferences, applicationFolder, services.settings, services.files, m_folders,
-                services.clock, services.trap)
+                services.loginStart, services.clock, services.trap)
     , m_owner(owner)
 {
 }

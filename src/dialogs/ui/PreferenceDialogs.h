@@ -14,6 +14,7 @@ class Clock;
 class ErrorTrap;
 class FolderPicker;
 class LocalFiles;
+class LoginStart;
 class MessageBox;
 class OptionsForm;
 class QWidget;
@@ -30,6 +31,7 @@ public:
     {
         SettingsStore &settings;
         LocalFiles &files;
+        LoginStart &loginStart;
         MessageBox &messages;
         SpecialFolders &specialFolders;
         Clock &clock;

@@ -1,9 +1,11 @@
 #include "platform/qt/SystemTrayIcon.h"
 
+#include "platform/qt/DesktopTrayHosts.h"
 #include "platform/qt/StatusNotifierWatcher.h"
 
 #include <QGuiApplication>
 #include <optional>
+#include <QMenu>
 
 namespace {
 
@@ -31,11 +33,18 @@ bool embeddingTrayPossible()
 } // namespace
 
 SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
-    : m_exported(StatusNotifierWatcher::hostRegistered())
-    , m_icon(icon)
+    : m_picture(icon)
+    , m_tip(tip)
 {
-    m_icon.setToolTip(tip);
-    connect(&m_icon, &QSystemTrayIcon::activated, this,
+}
+
+void SystemTrayIcon::makeIcon()
+{
+    m_exported = StatusNotifierWatcher::hostRegistered();
+    m_icon = std::make_unique<QSystemTrayIcon>(m_picture);
+    m_icon->setToolTip(m_tip);
+    m_icon->setContextMenu(m_menu);
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 const std::optional<MouseAction> action = trayActionFor(reason);
                 if (action && m_handler)
@@ -44,9 +53,15 @@ SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
 }
 
 // An exported icon is shown while the watcher runs: Qt registers it again with a watcher that
-// comes back.
+// comes back. Before the icon is made, the desktop's trays are asked without Qt, whose own
+// question would settle its choice.
 TrayIcon::Host SystemTrayIcon::host() const
 {
+    if (!m_icon) {
+        if (StatusNotifierWatcher::hostRegistered())
+            return Host::StatusNotifier;
+        return DesktopTrayHosts::embeddingTrayPresent() ? Host::Embedding : Host::None;
+    }
     if (m_exported)
         return StatusNotifierWatcher::registered() ? Host::StatusNotifier : Host::None;
     if (embeddingTrayPossible() && QSystemTrayIcon::isSystemTrayAvailable())
@@ -58,18 +73,23 @@ TrayIcon::Host SystemTrayIcon::host() const
 // anyway, it would have Qt wait for an embedding tray, which it cannot do there.
 void SystemTrayIcon::add()
 {
+    if (!m_icon)
+        makeIcon();
     if (m_exported || embeddingTrayPossible())
-        m_icon.show();
+        m_icon->show();
 }
 
 void SystemTrayIcon::remove()
 {
-    m_icon.hide();
+    if (m_icon)
+        m_icon->hide();
 }
 
 void SystemTrayIcon::setMenu(QMenu *menu)
 {
-    m_icon.setContextMenu(menu);
+    m_menu = menu;
+    if (m_icon)
+        m_icon->setContextMenu(menu);
 }
 
 void SystemTrayIcon::setActionHandler(ActionHandler handler)

@@ -2,8 +2,11 @@
 
 #include "platform/TrayIcon.h"
 
+#include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
+#include <memory>
 
 // The tray icon over QSystemTrayIcon. The actions are told as the user made them, whatever the
 // screen's scale.
@@ -12,8 +15,9 @@ class SystemTrayIcon : public QObject, public TrayIcon
     Q_OBJECT
 
 public:
-    // Whether the icon goes to a StatusNotifier host is settled here, as Qt settles it for the
-    // whole run when the first tray icon is made.
+    // The icon is made when it is first added: whether it goes to a StatusNotifier host is
+    // settled then, as Qt settles it for the whole run when the first tray icon is made. A start
+    // at login waits for the desktop's tray before that.
     SystemTrayIcon(const QIcon &icon, const QString &tip);
 
     Host host() const override;
@@ -23,7 +27,12 @@ public:
     void setActionHandler(ActionHandler handler) override;
 
 private:
-    const bool m_exported;
-    QSystemTrayIcon m_icon;
+    void makeIcon();
+
+    const QIcon m_picture;
+    const QString m_tip;
+    bool m_exported = false;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    QPointer<QMenu> m_menu;
     ActionHandler m_handler;
 };

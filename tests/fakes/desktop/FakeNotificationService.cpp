@@ -1,6 +1,7 @@
 #include "FakeNotificationService.h"
 
 #include <QDBusArgument>
+#include <QDBusMessage>
 #include <QTextStream>
 #include <algorithm>
 
@@ -39,7 +40,8 @@ bool FakeNotificationService::publish()
 {
     auto *control = new FakeNotificationControl(*this);
     return m_bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
+                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
+                                    | QDBusConnection::ExportAllProperties)
         && m_bus.registerObject(QStringLiteral("/FakeNotifications"), control,
                                 QDBusConnection::ExportAllSlots)
         && m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
@@ -160,4 +162,16 @@ bool FakeNotificationControl::Close(uint id, uint reason)
     notice->open = false;
     Q_EMIT m_service.NotificationClosed(notice->id, reason);
     return true;
+}
+
+void FakeNotificationControl::SetInhibited(bool inhibited)
+{
+    m_service.m_inhibited = inhibited;
+    say(QStringLiteral("inhibited %1").arg(inhibited));
+    QDBusMessage changed = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+    changed << QStringLiteral("org.freedesktop.Notifications")
+            << QVariantMap { { QStringLiteral("Inhibited"), inhibited } } << QStringList();
+    m_service.m_bus.send(changed);
 }

@@ -13,12 +13,16 @@ class FakeNotificationService : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+    // The desktop's "do not disturb", as Plasma's service publishes it.
+    Q_PROPERTY(bool Inhibited READ Inhibited)
 
 public:
     explicit FakeNotificationService(QDBusConnection bus, QObject *parent = nullptr);
 
     // Takes the service's name; false when another holds it.
     bool publish();
+
+    bool Inhibited() const { return m_inhibited; }
 
 public Q_SLOTS:
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
@@ -53,6 +57,7 @@ private:
     QDBusConnection m_bus;
     QList<Notice> m_notices;
     uint m_lastId = 0;
+    bool m_inhibited = false;
 };
 
 // What a test asks of the notification service: the notices so far, and a user's click.
@@ -73,6 +78,8 @@ public Q_SLOTS:
     bool InvokeAction(uint id, const QString &key);
     // The notice expires (reason 1) or the user dismisses it (reason 2).
     bool Close(uint id, uint reason);
+    // The user switches "do not disturb" on or off; the service tells of the change.
+    void SetInhibited(bool inhibited);
 
 private:
     FakeNotificationService::Notice *find(uint id);

@@ -3,8 +3,9 @@
 // Each line it prints records what the program did with them.
 //
 // Usage: fake-desktop-services [--status-notifier-watcher] [--status-notifier-host]
-//                              [--notifications]
+//                              [--notifications] [--settings-portal=banners|no-banners]
 #include "FakeNotificationService.h"
+#include "FakeSettingsPortal.h"
 #include "FakeStatusNotifierWatcher.h"
 
 #include <QCommandLineParser>
@@ -18,7 +19,10 @@ int main(int argc, char **argv)
     const QCommandLineOption watcher(QStringLiteral("status-notifier-watcher"));
     const QCommandLineOption host(QStringLiteral("status-notifier-host"));
     const QCommandLineOption notifications(QStringLiteral("notifications"));
-    options.addOptions({ watcher, host, notifications });
+    const QCommandLineOption portal(QStringLiteral("settings-portal"),
+                                    QStringLiteral("GNOME's notification banners"),
+                                    QStringLiteral("banners|no-banners"));
+    options.addOptions({ watcher, host, notifications, portal });
     options.process(app);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -37,6 +41,14 @@ int main(int argc, char **argv)
         auto *service = new FakeNotificationService(bus, &app);
         if (!service->publish()) {
             QTextStream(stderr) << "the notification service's name is taken" << Qt::endl;
+            return 1;
+        }
+    }
+    if (options.isSet(portal)) {
+        auto *settings
+            = new FakeSettingsPortal(bus, options.value(portal) == QLatin1String("banners"), &app);
+        if (!settings->publish()) {
+            QTextStream(stderr) << "the settings portal's name is taken" << Qt::endl;
             return 1;
         }
     }
