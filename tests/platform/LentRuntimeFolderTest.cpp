@@ -2,6 +2,8 @@
 
 #include "ScopedVariable.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,8 +39,6 @@ TEST(LentRuntimeFolder, OnlyTheToolkitsStartSeesThePrivateFolder)
         { "Empty", QByteArrayLiteral(""), folder.path(), folder.path(), QString() },
         { "TheSessionsOwn", QByteArrayLiteral("/run/user/4242"), folder.path(),
           QStringLiteral("/run/user/4242"), QStringLiteral("/run/user/4242") },
-        { "NoPrivateFolder", QByteArray(), QString(), QStringLiteral("<unset>"),
-          QStringLiteral("<unset>") },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -48,6 +48,23 @@ TEST(LentRuntimeFolder, OnlyTheToolkitsStartSeesThePrivateFolder)
         lent.giveBack();
         EXPECT_EQ(childSees(), row.after);
     }
+}
+
+// Where the home's private folder was refused too, the toolkit is lent a fresh folder of the
+// user's alone in the temporary folder, so that it neither warns nor makes one there that others
+// could have prepared; the folder goes when given back.
+TEST(LentRuntimeFolder, WithoutAPrivateFolderAFreshOneIsLentForTheStartOnly)
+{
+    const ScopedVariable atStart("XDG_RUNTIME_DIR", QByteArray());
+    LentRuntimeFolder lent { QString() };
+    const QString seen = childSees();
+    EXPECT_TRUE(seen.startsWith(QDir::tempPath() + QStringLiteral("/orvane-start-"))) << seen.toStdString();
+    const QFileInfo folder(seen);
+    EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
+    EXPECT_EQ(folder.permissions() & 0x0077, QFileDevice::Permissions());
+    lent.giveBack();
+    EXPECT_EQ(childSees(), QStringLiteral("<unset>"));
+    EXPECT_FALSE(QFileInfo::exists(seen));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/LentRuntimeFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -10,10 +11,20 @@ constexpr char runtimeVariable[] = "XDG_RUNTIME_DIR";
 
 LentRuntimeFolder::LentRuntimeFolder(const QString &folder)
 {
-    if (!qEnvironmentVariableIsEmpty(runtimeVariable) || folder.isEmpty())
+    if (!qEnvironmentVariableIsEmpty(runtimeVariable))
         return;
+    QString lent = folder;
+    if (lent.isEmpty()) {
+        // A new folder of a name nobody could have taken before, made with the user's access
+        // alone: never a link or a folder that another user prepared.
+        m_startFolder = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                                        + QStringLiteral("/orvane-start-XXXXXX"));
+        if (!m_startFolder->isValid())
+            return;
+        lent = m_startFolder->path();
+    }
     m_wasSet = qEnvironmentVariableIsSet(runtimeVariable);
-    m_lent = qputenv(runtimeVariable, QFile::encodeName(folder));
+    m_lent = qputenv(runtimeVariable, QFile::encodeName(lent));
 }
 
 LentRuntimeFolder::~LentRuntimeFolder()
@@ -26,6 +37,7 @@ void LentRuntimeFolder::giveBack()
     if (!m_lent)
         return;
     m_lent = false;
+    m_startFolder.reset();
     if (m_wasSet)
         qputenv(runtimeVariable, QByteArray());
     else
