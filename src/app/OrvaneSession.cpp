@@ -15,7 +15,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                              ErrorTrap &trap, AccountStore &accounts, AccountDialogOpener &dialogs,
                              PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
                              NewReportAlert &newReportAlert, SoundPlayer &sound,
-                             UpdateWindowOpener &updateWindows)
+                             UpdateWindowOpener &updateWindows, ReportMarks &marks)
     : m_state(state)
     , m_platform(platform)
     , m_trap(trap)
@@ -26,7 +26,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_service(state.serviceBaseUrl)
     , m_local(state.applicationFolder)
     , m_trees(state.reportKinds, m_local, platform.files, platform.pump, status, trap,
-              window.statusStrip, window.recentTree, window.archiveTree)
+              window.statusStrip, window.recentTree, window.archiveTree, marks)
     , m_folders(state.SystemFolder, state.preferences.PDFDownloadPath, platform.files,
                 platform.messages, platform.specialFolders, trap)
     , m_probe(platform.headerRequests, platform.pump, platform.clock)
@@ -48,7 +48,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_tokens(platform.tokens, m_tokenRegistration, state.preferences, platform.messages, trap,
                [&dialogs] { dialogs.showUserSettings(); })
     , m_reportOpener(state.reportKinds, state.preferences, state.account, state.pendingPdf,
-                     m_tokens, window.readingPane, status, platform.pump, trap, m_service)
+                     m_tokens, window.readingPane, status, platform.pump, trap, marks, m_service)
     , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
                     platform.downloader, status, trap, m_local)
     , m_menuCommands(
@@ -168,4 +168,3 @@ void OrvaneSession::refreshArchives()
 {
     m_newReports.refreshArchives();
 }
-

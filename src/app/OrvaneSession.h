@@ -22,6 +22,7 @@ struct AppState;
 struct Platform;
 class AccountDialogOpener;
 class PreferenceDialogOpener;
+class ReportMarks;
 class AccountStore;
 class Browser;
 class ErrorTrap;
@@ -42,7 +43,7 @@ public:
                   AccountStore &accounts, AccountDialogOpener &dialogs,
                   PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
                   NewReportAlert &newReportAlert, SoundPlayer &sound,
-                  UpdateWindowOpener &updateWindows);
+                  UpdateWindowOpener &updateWindows, ReportMarks &marks);
 
     ~OrvaneSession() override;
 

@@ -77,7 +77,7 @@ private:
 
 OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
                        StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
-                       MainFormDecisions &decisions, QWidget *parent)
+                       MainFormDecisions &decisions, const ReportMarks &marks, QWidget *parent)
     : QMainWindow(parent)
     , m_status(status)
     , m_trap(trap)
@@ -94,8 +94,8 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     , m_timerLoadFiles(namedTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(namedTimer(this, "NewVersionTimer", 5000))
     , m_timer1(namedTimer(this, "Timer1", 30000))
-    , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree()))
-    , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree()))
+    , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree(), marks))
+    , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree(), marks))
     , m_view(std::make_unique<View>(*this))
 {
     setObjectName(QStringLiteral("OrvaneMain"));

@@ -15,6 +15,7 @@ class MainCanvas;
 class MainMenus;
 class MainFormDecisions;
 class QTimer;
+class ReportMarks;
 class ReportTreeSink;
 class StatusLine;
 class StatusStrip;
@@ -36,7 +37,7 @@ public:
     // `readingPane` is the widget that shows `browser`'s pages; the window takes it over.
     OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
                StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
-               MainFormDecisions &decisions, QWidget *parent = nullptr);
+               MainFormDecisions &decisions, const ReportMarks &marks, QWidget *parent = nullptr);
     ~OrvaneMain() override;
 
     // The parts of the window that the program draws on.

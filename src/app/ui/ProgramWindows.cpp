@@ -9,11 +9,12 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                                ErrorTrap &trap, AccountStore &accounts, Browser &browser,
                                QWidget *readingPane)
     : m_decisions(state.flags, state.preferences, platform.messages, trap)
+    , m_marks(platform.files, LocalPaths(state.applicationFolder).readMarksFile())
     , m_main(platform.tray, platform.windowSystem, platform.workingSet, status, trap, browser,
-             readingPane, m_decisions)
-    , m_dialogs(
-          state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
-          accounts, platform.messages, trap, browser, &m_main)
+             readingPane, m_decisions, m_marks)
+    , m_dialogs(state.account, state.flags.NewAccountRequested,
+                ServiceAddresses(state.serviceBaseUrl), accounts, platform.messages, trap, browser,
+                &m_main)
     , m_preferenceDialogs(state.preferences, state.account, state.applicationFolder,
                           state.SystemFolder,
                           { platform.settings, platform.files, platform.messages,
@@ -27,7 +28,7 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
     , m_session(state, platform, status, trap, accounts, m_dialogs, m_preferenceDialogs,
                 { m_main.formView(), m_main.statusView(), m_main.recentTree(), m_main.archiveTree(),
                   browser },
-                m_alerts, m_sound, m_updateWindows)
+                m_alerts, m_sound, m_updateWindows, m_marks)
 {
     connectSession();
 }
