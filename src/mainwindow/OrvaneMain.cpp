@@ -1,5 +1,6 @@
 #include "mainwindow/OrvaneMain.h"
 
+#include "catalogue/ReportMarks.h"
 #include "catalogue/ui/TreeWidgetSink.h"
 #include "mainform/MainFormDecisions.h"
 #include "mainwindow/MainCanvas.h"
@@ -113,6 +114,10 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     m_status.attachView(m_statusStrip);
 
     connectTimers();
+    const auto showNews
+        = [this, &marks] { m_tray->showNews(TrayNews::forUnread(marks.marks().unreadCount())); };
+    connect(&marks, &ReportMarks::changed, this, showNews);
+    showNews();
     m_timerLoadFiles->start();
     m_timer1->start();
 }

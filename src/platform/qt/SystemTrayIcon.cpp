@@ -1,5 +1,6 @@
 #include "platform/qt/SystemTrayIcon.h"
 
+#include "platform/qt/BadgedIconEngine.h"
 #include "platform/qt/StatusNotifierWatcher.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ bool embeddingTrayPossible()
 
 SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
     : m_exported(StatusNotifierWatcher::hostRegistered())
+    , m_plainIcon(icon)
+    , m_plainTip(tip)
     , m_icon(icon)
 {
     m_icon.setToolTip(tip);
@@ -75,4 +78,10 @@ void SystemTrayIcon::setMenu(QMenu *menu)
 void SystemTrayIcon::setActionHandler(ActionHandler handler)
 {
     m_handler = std::move(handler);
+}
+
+void SystemTrayIcon::setNews(const QString &count, const QString &badge)
+{
+    m_icon.setToolTip(count.isEmpty() ? m_plainTip : m_plainTip + QStringLiteral(": ") + count);
+    m_icon.setIcon(badge.isEmpty() ? m_plainIcon : QIcon(new BadgedIconEngine(m_plainIcon, badge)));
 }

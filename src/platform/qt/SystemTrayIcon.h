@@ -2,6 +2,7 @@
 
 #include "platform/TrayIcon.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -21,9 +22,12 @@ public:
     void remove() override;
     void setMenu(QMenu *menu) override;
     void setActionHandler(ActionHandler handler) override;
+    void setNews(const QString &count, const QString &badge) override;
 
 private:
     const bool m_exported;
+    const QIcon m_plainIcon;
+    const QString m_plainTip;
     QSystemTrayIcon m_icon;
     ActionHandler m_handler;
 };
