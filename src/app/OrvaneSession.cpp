@@ -1,6 +1,7 @@
 #include "app/OrvaneSession.h"
 
 #include "app/AppState.h"
+#include "catalogue/ReportMarks.h"
 #include "dialogs/AccountDialogOpener.h"
 #include "dialogs/PreferenceDialogOpener.h"
 #include "mainform/MainFormLoad.h"
@@ -62,6 +63,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                { [&view = window.view] { view.setNewVersionTimerEnabled(false); },
                  [&view = window.view] { view.deleteTrayIcon(); } },
                updateWindows)
+    , m_marks(marks)
 {
     m_browser.setNavigateCompleteHandler([this] { m_readingPane.MainBrowser_NavigateComplete2(); });
 }
@@ -167,4 +169,25 @@ void OrvaneSession::refreshRecent()
 void OrvaneSession::refreshArchives()
 {
     m_newReports.refreshArchives();
+}
+
+void OrvaneSession::markAllRead()
+{
+    m_marks.markAllRead();
+}
+
+void OrvaneSession::openNextUnread()
+{
+    if (const std::optional<ReportId> next = m_marks.marks().nextUnread())
+        Q_EMIT reportToShow(*next, true);
+}
+
+void OrvaneSession::markRead(const ReportId &report)
+{
+    m_marks.markRead(report);
+}
+
+void OrvaneSession::markUnread(const ReportId &report)
+{
+    m_marks.markUnread(report);
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/NodeClicks.h"
 #include "mainwindow/PictureButton.h"
+#include "mainwindow/ReportRows.h"
 #include "mainwindow/StatusStrip.h"
 #include "mainwindow/TrayHandling.h"
 #include "platform/Browser.h"
@@ -97,6 +98,7 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     , m_timer1(namedTimer(this, "Timer1", 30000))
     , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree(), marks))
     , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree(), marks))
+    , m_reportRows(new ReportRows(m_canvas->recentTree(), m_canvas->archiveTree(), marks, this))
     , m_view(std::make_unique<View>(*this))
 {
     setObjectName(QStringLiteral("OrvaneMain"));
@@ -206,6 +208,22 @@ void OrvaneMain::connectActions()
     forwardNodeClicks(m_canvas->archiveTree(), [this](const QString &text, const QString &path) {
         Q_EMIT archiveNodeClicked(text, path);
     });
+    connect(m.m_markAllReadAction, &QAction::triggered, this, &OrvaneMain::markAllReadRequested);
+    connect(m.m_nextUnreadAction, &QAction::triggered, this, &OrvaneMain::nextUnreadRequested);
+    connect(m_reportRows, &ReportRows::markReadRequested, this, &OrvaneMain::markReadRequested);
+    connect(m_reportRows, &ReportRows::markUnreadRequested, this, &OrvaneMain::markUnreadRequested);
+    connect(m_reportRows, &ReportRows::rowOpened, this,
+            [this](bool recentTree, const QString &text, const QString &path) {
+                if (recentTree)
+                    Q_EMIT recentNodeClicked(text, path);
+                else
+                    Q_EMIT archiveNodeClicked(text, path);
+            });
+}
+
+void OrvaneMain::showReport(const ReportId &report, bool open)
+{
+    m_reportRows->showReport(report, open);
 }
 
 void OrvaneMain::connectTimers()

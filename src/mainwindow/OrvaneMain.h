@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ReportId.h"
 #include "dialogs/PageCommand.h"
 #include "mainform/MainFormView.h"
 #include "mainform/MainLayout.h"
@@ -16,6 +17,7 @@ class MainMenus;
 class MainFormDecisions;
 class QTimer;
 class ReportMarks;
+class ReportRows;
 class ReportTreeSink;
 class StatusLine;
 class StatusStrip;
@@ -85,6 +87,17 @@ Q_SIGNALS:
     void freeAccountRequested();
     void homePageRequested();
     void homePageFromTrayRequested();
+    // View > "Mark All As Read" and "Next Unread Report"; a report row's "Mark As Read" and
+    // "Mark As Unread".
+    void markAllReadRequested();
+    void nextUnreadRequested();
+    void markReadRequested(const ReportId &report);
+    void markUnreadRequested(const ReportId &report);
+
+public Q_SLOTS:
+    // Selects the report's row with its day opened and in view, the recent tree's first;
+    // `open` opens it as a click on it would.
+    void showReport(const ReportId &report, bool open);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -141,5 +154,6 @@ private:
 
     std::unique_ptr<TreeWidgetSink> m_recentSink;
     std::unique_ptr<TreeWidgetSink> m_archiveSink;
+    ReportRows *m_reportRows;
     std::unique_ptr<View> m_view;
 };

@@ -71,4 +71,12 @@ void ProgramWindows::connectSession()
                      &OrvaneSession::openHomePage);
     QObject::connect(&m_main, &OrvaneMain::homePageFromTrayRequested, session,
                      &OrvaneSession::openHomePageFromTray);
+    QObject::connect(&m_main, &OrvaneMain::markAllReadRequested, session,
+                     &OrvaneSession::markAllRead);
+    QObject::connect(&m_main, &OrvaneMain::nextUnreadRequested, session,
+                     &OrvaneSession::openNextUnread);
+    QObject::connect(&m_main, &OrvaneMain::markReadRequested, session, &OrvaneSession::markRead);
+    QObject::connect(&m_main, &OrvaneMain::markUnreadRequested, session,
+                     &OrvaneSession::markUnread);
+    QObject::connect(session, &OrvaneSession::reportToShow, &m_main, &OrvaneMain::showReport);
 }
