@@ -191,3 +191,10 @@ void OrvaneSession::markUnread(const ReportId &report)
 {
     m_marks.markUnread(report);
 }
+
+void OrvaneSession::showAlertedReports()
+{
+    const QList<ReportId> arrivals = m_marks.marks().arrivals();
+    if (!arrivals.isEmpty())
+        Q_EMIT reportToShow(arrivals.first(), arrivals.size() == 1);
+}

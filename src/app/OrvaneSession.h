@@ -87,6 +87,9 @@ public Q_SLOTS:
     void openNextUnread();
     void markRead(const ReportId &report);
     void markUnread(const ReportId &report);
+    // A click on the new-report alert, once the window is back: one new report opens, of
+    // several the first is selected.
+    void showAlertedReports();
 
 Q_SIGNALS:
     // The window is to select the report's row and, with `open`, open it.

@@ -38,13 +38,18 @@ bool ReadMarks::catalogueRead(Catalogue which, const QList<ReportId> &reports)
     const std::optional<QDate> floorBefore = m_floor;
     const QSet<ReportId> seenBefore = m_seen;
     QList<ReportId> listed;
+    QList<ReportId> arrivals;
     for (const ReportId &report : reports) {
         if (!report.isValid())
             continue;
         listed << report;
-        if (isNew(report))
+        if (isNew(report)) {
             m_unread.insert(report);
+            arrivals << report;
+        }
     }
+    if (!arrivals.isEmpty())
+        m_arrivals = newestFirst(arrivals);
     if (which == Catalogue::Recent && !listed.isEmpty()) {
         const auto oldest
             = std::min_element(listed.cbegin(), listed.cend(),
@@ -109,6 +114,16 @@ std::optional<ReportId> ReadMarks::nextUnread() const
             return report;
     }
     return std::nullopt;
+}
+
+QList<ReportId> ReadMarks::arrivals() const
+{
+    QList<ReportId> unread;
+    for (const ReportId &report : m_arrivals) {
+        if (m_unread.contains(report))
+            unread << report;
+    }
+    return unread;
 }
 
 QByteArray ReadMarks::toText() const

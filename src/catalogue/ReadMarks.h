@@ -28,6 +28,9 @@ public:
     // The unread report to open next: the recent catalogue's first, then the archive's, newest
     // day first and in the catalogue's order within a day.
     std::optional<ReportId> nextUnread() const;
+    // The reports the latest reading that brought any made unread and that are unread still,
+    // newest day first: what a new-report alert announces.
+    QList<ReportId> arrivals() const;
 
     // The file's text, and the marks read back from it. Text that is not wholly a marks file
     // gives no marks at all: the next reading then counts as a first one.
@@ -47,6 +50,7 @@ private:
     // The reports seen from `m_floor` on.
     QSet<ReportId> m_seen;
     QSet<ReportId> m_unread;
+    QList<ReportId> m_arrivals;
     // What each catalogue listed at its last reading in this run.
     std::optional<QList<ReportId>> m_listed[2];
 };

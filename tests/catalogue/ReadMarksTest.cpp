@@ -183,6 +183,25 @@ TEST(ReadMarks, FollowTheDayOfASubscriber)
     }
 }
 
+// What an alert announces: the latest reading's new reports that are still unread.
+TEST(ReadMarks, ArrivalsAreTheLatestNewsStillUnread)
+{
+    ReadMarks marks;
+    marks.catalogueRead(Catalogue::Recent, recent);
+    marks.catalogueRead(Catalogue::Archive, archive);
+    EXPECT_TRUE(marks.arrivals().isEmpty()) << "the first load announces nothing";
+
+    marks.catalogueRead(Catalogue::Recent, reports({ "15 e", "16 f", "14 a", "14 b", "13 a" }));
+    marks.catalogueRead(Catalogue::Archive, archive);
+    EXPECT_EQ(marks.arrivals(), reports({ "16 f", "15 e" })) << "kept by a reading with none";
+
+    marks.markRead(report("16 f"));
+    EXPECT_EQ(marks.arrivals(), reports({ "15 e" }));
+
+    marks.catalogueRead(Catalogue::Recent, reports({ "17 g", "16 f", "15 e", "14 a" }));
+    EXPECT_EQ(marks.arrivals(), reports({ "17 g" }));
+}
+
 TEST(ReadMarks, AFileThatIsNotWhollyMarksGivesNoneAndTheNextReadingStartsAfresh)
 {
     ReadMarks good;

@@ -3,7 +3,9 @@
 #include "app/ui/ProgramWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -15,10 +17,18 @@ namespace {
 const QString folder = QStringLiteral("/opt/orvane");
 const QString program = QStringLiteral("/usr/lib/orvane");
 
-// A program whose marks file, from an earlier run, holds a report of each tree unread.
+// A report of each tree unread, from an earlier run.
+const QByteArray twoUnread = "Orvane read marks 1\n"
+                             "floor\t2004-11-05\n"
+                             "seen\t2004-11-05\ta.asp\n"
+                             "seen\t2004-11-05\tb.asp\n"
+                             "unread\t2004-11-05\tb.asp\n"
+                             "unread\t2004-10-29\ta.asp\n";
+
+// A program started with the given marks file.
 struct ProgramWithUnreadReports : ShellFixture
 {
-    ProgramWithUnreadReports()
+    explicit ProgramWithUnreadReports(const QByteArray &marks = twoUnread)
     {
         state.programFolder = program;
         fake.files.files.insert(program + QStringLiteral("/QV3.so"), "library");
@@ -31,13 +41,7 @@ struct ProgramWithUnreadReports : ShellFixture
         fake.files.files.insert(folder + QStringLiteral("/TreeViewArchive.txt"),
                                 "STOCK_ANALYSIS||a.asp,Title A||\r\n"
                                 "2004/10/29||a.asp||\r\n");
-        fake.files.files.insert(folder + QStringLiteral("/ReadMarks.dmf"),
-                                "Orvane read marks 1\n"
-                                "floor\t2004-11-05\n"
-                                "seen\t2004-11-05\ta.asp\n"
-                                "seen\t2004-11-05\tb.asp\n"
-                                "unread\t2004-11-05\tb.asp\n"
-                                "unread\t2004-10-29\ta.asp\n");
+        fake.files.files.insert(folder + QStringLiteral("/ReadMarks.dmf"), marks);
         windows = std::make_unique<ProgramWindows>(state, fake.bundle, status, trap, accounts,
                                                    browser, new QWidget);
         windows->load();
@@ -133,6 +137,51 @@ TEST(UnreadReports, TheRowMenuFromTheKeyboardAndMarkAll)
     EXPECT_EQ(p.fake.tray.badge, QString());
     EXPECT_FALSE(
         p.fake.files.files.value(folder + QStringLiteral("/ReadMarks.dmf")).contains("unread"));
+}
+
+// The alert's click brings the window back and opens the one new report, or of several selects
+// the first and opens none.
+TEST(UnreadReports, TheAlertsClickShowsWhatItAnnounced)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray marks;
+        const char *selected;
+        const char *opened;
+    } cases[] = {
+        { "one new report opens",
+          "Orvane read marks 1\nfloor\t2004-11-05\nseen\t2004-11-05\ta.asp\n",
+          "Friday 05 November, 2004\\Title B", "/2004/Nov/Monitor05/b.asp" },
+        { "of several the first is selected", "Orvane read marks 1\nfloor\t2004-11-01\n",
+          "Friday 05 November, 2004\\Title A", nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramWithUnreadReports p(c.marks);
+        ASSERT_TRUE(p.treesFilled());
+        p.main().showMinimized();
+        const qsizetype before = p.browser.navigations.size();
+
+        p.windows->newReportAlert().showMSNPopup();
+        QLabel *label = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !label)
+                label = widget->findChild<QLabel *>(QStringLiteral("MessageLabel"));
+        }
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton);
+
+        EXPECT_TRUE(p.main().isVisible());
+        EXPECT_EQ(p.current("TViewRecent"), QString::fromLatin1(c.selected));
+        if (c.opened) {
+            ASSERT_EQ(p.browser.navigations.size(), before + 1);
+            EXPECT_TRUE(p.browser.navigations.last().contains(QString::fromLatin1(c.opened)));
+        } else {
+            EXPECT_EQ(p.browser.navigations.size(), before);
+        }
+        delete label->window();
+    }
 }
 
 } // namespace

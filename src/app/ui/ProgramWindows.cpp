@@ -21,7 +21,10 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
     , m_alerts(trap, platform.windowSystem, platform.notifications,
-               [this] { m_main.comeForward(); })
+               [this] {
+                   m_main.comeForward();
+                   m_session.showAlertedReports();
+               })
     , m_updateWindows(
           state.flags, state.preferences, LocalPaths(state.applicationFolder),
           { platform.files, platform.messages, platform.launcher, platform.settings, trap }, m_main)
