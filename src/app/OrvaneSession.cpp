@@ -1,6 +1,7 @@
 #include "app/OrvaneSession.h"
 
 #include "app/AppState.h"
+#include "catalogue/ReportMarks.h"
 #include "dialogs/AccountDialogOpener.h"
 #include "dialogs/PreferenceDialogOpener.h"
 #include "mainform/MainFormLoad.h"
@@ -15,7 +16,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                              ErrorTrap &trap, AccountStore &accounts, AccountDialogOpener &dialogs,
                              PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
                              NewReportAlert &newReportAlert, SoundPlayer &sound,
-                             UpdateWindowOpener &updateWindows)
+                             UpdateWindowOpener &updateWindows, ReportMarks &marks)
     : m_state(state)
     , m_platform(platform)
     , m_trap(trap)
@@ -26,7 +27,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_service(state.serviceBaseUrl)
     , m_local(state.applicationFolder)
     , m_trees(state.reportKinds, m_local, platform.files, platform.pump, status, trap,
-              window.statusStrip, window.recentTree, window.archiveTree)
+              window.statusStrip, window.recentTree, window.archiveTree, marks)
     , m_folders(state.SystemFolder, state.preferences.PDFDownloadPath, platform.files,
                 platform.messages, platform.specialFolders, trap)
     , m_probe(platform.headerRequests, platform.pump, platform.clock)
@@ -50,7 +51,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
     , m_tokens(platform.tokens, m_tokenRegistration, state.preferences, platform.messages, trap,
                [&dialogs] { dialogs.showUserSettings(); })
     , m_reportOpener(state.reportKinds, state.preferences, state.account, state.pendingPdf,
-                     m_tokens, window.readingPane, status, platform.pump, trap, m_service)
+                     m_tokens, window.readingPane, status, platform.pump, trap, marks, m_service)
     , m_readingPane(window.readingPane, state.pendingPdf, state.preferences, platform.files,
                     platform.downloader, status, trap, m_local)
     , m_menuCommands(
@@ -64,6 +65,7 @@ OrvaneSession::OrvaneSession(AppState &state, const Platform &platform, StatusLi
                { [&view = window.view] { view.setNewVersionTimerEnabled(false); },
                  [&view = window.view] { view.deleteTrayIcon(); } },
                updateWindows)
+    , m_marks(marks)
 {
     m_browser.setNavigateCompleteHandler([this] { m_readingPane.MainBrowser_NavigateComplete2(); });
 }
@@ -171,3 +173,30 @@ void OrvaneSession::refreshArchives()
     m_newReports.refreshArchives();
 }
 
+void OrvaneSession::markAllRead()
+{
+    m_marks.markAllRead();
+}
+
+void OrvaneSession::openNextUnread()
+{
+    if (const std::optional<ReportId> next = m_marks.marks().nextUnread())
+        Q_EMIT reportToShow(*next, true);
+}
+
+void OrvaneSession::markRead(const ReportId &report)
+{
+    m_marks.markRead(report);
+}
+
+void OrvaneSession::markUnread(const ReportId &report)
+{
+    m_marks.markUnread(report);
+}
+
+void OrvaneSession::showAlertedReports()
+{
+    const QList<ReportId> arrivals = m_marks.marks().arrivals();
+    if (!arrivals.isEmpty())
+        Q_EMIT reportToShow(arrivals.first(), arrivals.size() == 1);
+}

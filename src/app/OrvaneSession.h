@@ -4,6 +4,7 @@
 #include "catalogue/AccessToken.h"
 #include "catalogue/CatalogueTrees.h"
 #include "catalogue/ReadingPaneEvents.h"
+#include "catalogue/ReportId.h"
 #include "catalogue/ReportOpener.h"
 #include "catalogue/TokenRegistration.h"
 #include "dialogs/MenuCommands.h"
@@ -23,6 +24,7 @@ struct AppState;
 struct Platform;
 class AccountDialogOpener;
 class PreferenceDialogOpener;
+class ReportMarks;
 class AccountStore;
 class Browser;
 class ErrorTrap;
@@ -43,7 +45,7 @@ public:
                   AccountStore &accounts, AccountDialogOpener &dialogs,
                   PreferenceDialogOpener &preferenceDialogs, MainWindowParts window,
                   NewReportAlert &newReportAlert, SoundPlayer &sound,
-                  UpdateWindowOpener &updateWindows);
+                  UpdateWindowOpener &updateWindows, ReportMarks &marks);
 
     ~OrvaneSession() override;
 
@@ -84,6 +86,19 @@ public Q_SLOTS:
     // "Maravel &Home" in the outside browser, from the File menu and from the tray.
     void openHomePage();
     void openHomePageFromTray();
+    // The read marks: View > "Mark All As Read" and "Next Unread Report", and a report row's
+    // "Mark As Read" and "Mark As Unread".
+    void markAllRead();
+    void openNextUnread();
+    void markRead(const ReportId &report);
+    void markUnread(const ReportId &report);
+    // A click on the new-report alert, once the window is back: one new report opens, of
+    // several the first is selected.
+    void showAlertedReports();
+
+Q_SIGNALS:
+    // The window is to select the report's row and, with `open`, open it.
+    void reportToShow(const ReportId &report, bool open);
 
 private:
     AppState &m_state;
@@ -112,4 +127,5 @@ private:
     ReadingPaneEvents m_readingPane;
     MenuCommands m_menuCommands;
     UpdateCheck m_update;
+    ReportMarks &m_marks;
 };

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/CatalogueLines.h"
 #include "catalogue/ReportKindTable.h"
+#include "catalogue/ReportMarks.h"
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ReportTreeSink.h"
@@ -69,15 +70,18 @@ private:
     const int m_ownReading;
 };
 
-// Adds a day's reports under its node, yielding before each item.
+// Adds a day's reports under its node, yielding before each item, and lists them.
 class ReportNodeAdder
 {
 public:
     // The comparison goes to the reading's error report when it names one.
-    ReportNodeAdder(ReadingSteps &steps, ReportTreeSink &sink, int level, Comparison *comparing)
+    ReportNodeAdder(ReadingSteps &steps, ReportTreeSink &sink, int level, QDate day,
+                    QList<ReportId> &listed, Comparison *comparing)
         : m_steps(steps)
         , m_sink(sink)
         , m_level(level)
+        , m_day(day)
+        , m_listed(listed)
         , m_comparing(comparing)
     {
     }
@@ -88,7 +92,9 @@ public:
         // A report is found when the slot's file name is the item's.
         if (m_comparing)
             *m_comparing = { entry.FileName, entry.FileName };
-        m_sink.addNode(m_level, { entry.Title, ImgNode::Note, {} });
+        const ReportId report { m_day, entry.FileName };
+        m_sink.addNode(m_level, { entry.Title, ImgNode::Note, {}, report });
+        m_listed << report;
         if (m_comparing)
             *m_comparing = {};
     }
@@ -97,6 +103,8 @@ private:
     ReadingSteps &m_steps;
     ReportTreeSink &m_sink;
     const int m_level;
+    const QDate m_day;
+    QList<ReportId> &m_listed;
     Comparison *m_comparing;
 };
 
@@ -105,7 +113,8 @@ CatalogueLines readCatalogue(const LocalFiles &files, const QString &path)
 {
     const std::optional<QByteArray> content = files.read(path);
     if (!content)
-        throw RuntimeError(files.exists(path) ? ErrorNumbers::PathFileAccessError : ErrorNumbers::FileNotFound);
+        throw RuntimeError(files.exists(path) ? ErrorNumbers::PathFileAccessError
+                                              : ErrorNumbers::FileNotFound);
     CatalogueLines lines(*content);
     if (lines.atEnd())
         throw RuntimeError(ErrorNumbers::InputPastEndOfFile);
@@ -117,7 +126,7 @@ CatalogueLines readCatalogue(const LocalFiles &files, const QString &path)
 CatalogueTrees::CatalogueTrees(ReportKindTable &reportKinds, LocalPaths paths,
                                const LocalFiles &files, Pump &pump, StatusLine &status,
                                ErrorTrap &trap, StatusView &statusView, ReportTreeSink &recent,
-                               ReportTreeSink &archive)
+                               ReportTreeSink &archive, ReportMarks &marks)
     : m_reportKinds(reportKinds)
     , m_paths(std::move(paths))
     , m_files(files)
@@ -127,6 +136,7 @@ CatalogueTrees::CatalogueTrees(ReportKindTable &reportKinds, LocalPaths paths,
     , m_statusView(statusView)
     , m_recent(recent)
     , m_archive(archive)
+    , m_marks(marks)
 {
 }
 
@@ -138,7 +148,8 @@ void CatalogueTrees::ReadIn7DayMenu()
         if (!steps.showStatus(StatusKeyword::Recent))
             return;
         m_recent.clear();
-        CatalogueLines lines = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Recent));
+        CatalogueLines lines
+            = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Recent));
         const QString header = lines.next();
         if (hasStockAnalysisMarker(header))
             m_recent.addNode(0, { QStringLiteral("Stock Analysis"), ImgNode::RedFolder, {} });
@@ -146,6 +157,7 @@ void CatalogueTrees::ReadIn7DayMenu()
                               [&] { return steps.pause(); }))
             return;
         const QLocale locale;
+        QList<ReportId> listed;
         while (!lines.atEnd()) {
             if (!steps.pause())
                 return;
@@ -154,10 +166,11 @@ void CatalogueTrees::ReadIn7DayMenu()
                 return;
             const CatalogueDay day = ReadCatalogueDay(line);
             m_recent.addNode(0, ReportNodeTexts::dayNode(day, locale));
-            ReportNodeAdder adder(steps, m_recent, 1, nullptr);
+            ReportNodeAdder adder(steps, m_recent, 1, day.ReportDate, listed, nullptr);
             if (!ResolveDayReports(day, m_reportKinds, adder))
                 return;
         }
+        m_marks.catalogueRead(ReadMarks::Catalogue::Recent, listed);
         m_status.DisplayStatus(StatusKeyword::Idle);
     });
 }
@@ -182,7 +195,8 @@ void CatalogueTrees::ReadInArchiveMenu()
         if (!steps.pauseNow())
             return;
         line = 120;
-        CatalogueLines lines = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Archive));
+        CatalogueLines lines
+            = readCatalogue(m_files, m_paths.monitorCopy(MonitorFileNames::Archive));
         line = 130;
         const int dayLines = int(lines.count() - 1);
         m_statusView.setProgressMaximum(dayLines);
@@ -195,6 +209,7 @@ void CatalogueTrees::ReadInArchiveMenu()
         const QLocale locale;
         QString previousYear;
         QString previousMonth;
+        QList<ReportId> listed;
         for (int j = 1; j <= dayLines; ++j) {
             line = 170;
             if (!steps.pause())
@@ -213,7 +228,7 @@ void CatalogueTrees::ReadInArchiveMenu()
             line = 210;
             m_archive.addNode(2, ReportNodeTexts::dayNode(day, locale));
             line = 220;
-            ReportNodeAdder adder(steps, m_archive, 3, &comparing);
+            ReportNodeAdder adder(steps, m_archive, 3, day.ReportDate, listed, &comparing);
             if (!ResolveDayReports(day, m_reportKinds, adder))
                 return;
             line = 230;
@@ -222,6 +237,7 @@ void CatalogueTrees::ReadInArchiveMenu()
             m_statusView.setProgressValue(j);
         }
         line = 240;
+        m_marks.catalogueRead(ReadMarks::Catalogue::Archive, listed);
         m_statusView.setProgressVisible(false);
         line = 250;
         m_status.DisplayStatus(StatusKeyword::Idle);

@@ -5,6 +5,7 @@
 class ErrorTrap;
 class LocalFiles;
 class Pump;
+class ReportMarks;
 class ReportKindTable;
 class ReportTreeSink;
 class StatusLine;
@@ -18,10 +19,11 @@ class StatusView;
 class CatalogueTrees
 {
 public:
-    // The status view carries the archive's progress bar.
+    // The status view carries the archive's progress bar. A whole reading tells the marks which
+    // reports its catalogue lists.
     CatalogueTrees(ReportKindTable &reportKinds, LocalPaths paths, const LocalFiles &files,
                    Pump &pump, StatusLine &status, ErrorTrap &trap, StatusView &statusView,
-                   ReportTreeSink &recent, ReportTreeSink &archive);
+                   ReportTreeSink &recent, ReportTreeSink &archive, ReportMarks &marks);
 
     void ReadIn7DayMenu();
     void ReadInArchiveMenu();
@@ -36,6 +38,7 @@ private:
     StatusView &m_statusView;
     ReportTreeSink &m_recent;
     ReportTreeSink &m_archive;
+    ReportMarks &m_marks;
     // Readings started so far, per tree. A reading that finds a newer one of its tree ran
     // during one of its waits stops there quietly: the tree belongs to the newer one.
     int m_recentReadings = 0;

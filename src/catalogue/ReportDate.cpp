@@ -67,6 +67,12 @@ QDate regularDay(const QString &text, const QLocale &language)
 
 } // namespace
 
+QDate ReportDate::day() const
+{
+    // The month's abbreviation is English, as dates are read without a locale.
+    return QDate::fromString(YYYY + Mmm + DD, QStringLiteral("yyyyMMMdd"));
+}
+
 QString ReportDate::dashed() const
 {
     return YYYY + QLatin1Char('-') + Mmm + QLatin1Char('-') + DD;

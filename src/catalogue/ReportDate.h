@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -13,6 +14,8 @@ struct ReportDate
 
     // "YYYY-Mmm-DD", as saved PDF names carry it.
     QString dashed() const;
+    // The calendar day; invalid when the texts name none.
+    QDate day() const;
 };
 
 // The date of the day a report node belongs to, read back from the node's full path in either

@@ -5,6 +5,7 @@
 #include "catalogue/ReportDate.h"
 #include "catalogue/ReportFiles.h"
 #include "catalogue/ReportKindTable.h"
+#include "catalogue/ReportMarks.h"
 #include "platform/Browser.h"
 #include "platform/Pump.h"
 #include "shell/ErrorTrap.h"
@@ -15,7 +16,7 @@
 ReportOpener::ReportOpener(const ReportKindTable &reportKinds, const Preferences &preferences,
                            const UserAccount &account, PendingPdf &pendingPdf, AccessToken &tokens,
                            Browser &browser, StatusLine &status, Pump &pump, ErrorTrap &trap,
-                           ServiceAddresses service, QLocale displayLanguage)
+                           ReportMarks &marks, ServiceAddresses service, QLocale displayLanguage)
     : m_reportKinds(reportKinds)
     , m_preferences(preferences)
     , m_account(account)
@@ -25,6 +26,7 @@ ReportOpener::ReportOpener(const ReportKindTable &reportKinds, const Preferences
     , m_status(status)
     , m_pump(pump)
     , m_trap(trap)
+    , m_marks(marks)
     , m_service(std::move(service))
     , m_displayLanguage(std::move(displayLanguage))
 {
@@ -71,6 +73,7 @@ void ReportOpener::openReports(const QString &text, const QString &fullPath, boo
             continue;
         line = 150;
         const ReportDate date = RecoverReportDate(fullPath, m_displayLanguage);
+        m_marks.markRead({ date.day(), kind->FileName });
         if (!pdfMode(m_preferences)) {
             line = 160;
             const QString token = m_tokens.Encrypt(m_account.EmailAddress, m_account.Password);

@@ -11,11 +11,12 @@ class AccessToken;
 class Browser;
 class ErrorTrap;
 class Pump;
+class ReportMarks;
 class ReportKindTable;
 class StatusLine;
 
 // Opens the report of a clicked tree node in the reading pane: its page, or in PDF mode the
-// service's access check, after which the PDF waits to be saved.
+// service's access check, after which the PDF waits to be saved. An opened report is read.
 class ReportOpener
 {
 public:
@@ -23,7 +24,7 @@ public:
     ReportOpener(const ReportKindTable &reportKinds, const Preferences &preferences,
                  const UserAccount &account, PendingPdf &pendingPdf, AccessToken &tokens,
                  Browser &browser, StatusLine &status, Pump &pump, ErrorTrap &trap,
-                 ServiceAddresses service, QLocale displayLanguage = QLocale());
+                 ReportMarks &marks, ServiceAddresses service, QLocale displayLanguage = QLocale());
 
     // A click on a node: its text and its full path, the texts from the top down joined by "\".
     void TViewRecent_NodeClick(const QString &text, const QString &fullPath);
@@ -44,6 +45,7 @@ private:
     StatusLine &m_status;
     Pump &m_pump;
     ErrorTrap &m_trap;
+    ReportMarks &m_marks;
     const ServiceAddresses m_service;
     const QLocale m_displayLanguage;
 };

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "catalogue/ReportId.h"
+
 #include <QList>
 #include <QString>
 
-// One entry of a report tree. Nodes carry nothing but their text and picture: whoever needs more
-// reads it back from the texts.
+// One entry of a report tree. Nodes carry their text and picture, and a report its identity, by
+// which its read mark is found; whoever needs more reads it back from the texts.
 struct ReportTreeNode
 {
     QString Text;
     // A key of the image list imgNode (ImgNode below).
     QString ImageKey;
     QList<ReportTreeNode> Children;
+    // Only a report's node has a valid one.
+    ReportId Report = {};
 };
 
 inline bool operator==(const ReportTreeNode &a, const ReportTreeNode &b)

@@ -42,6 +42,11 @@ const Item FileItems[] = {
 const Item ViewItems[] = {
     { "MenuMaximiseBrowser", &MainMenus::m_maximiseBrowserAction, "&Full Screen", "F11", true,
       nullptr, 0 },
+    Separator,
+    { "NextUnread", &MainMenus::m_nextUnreadAction, "Next Unread Report", "Ctrl+U", false, nullptr,
+      0 },
+    { "MarkAllRead", &MainMenus::m_markAllReadAction, "Mark All As Read", nullptr, false, nullptr,
+      0 },
 };
 
 const Item ToolsItems[] = {

@@ -31,6 +31,8 @@ public:
     QAction *m_gotoAction = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_maximiseBrowserAction = nullptr;
+    QAction *m_markAllReadAction = nullptr;
+    QAction *m_nextUnreadAction = nullptr;
     QAction *m_alwaysOnTopAction = nullptr;
     QAction *m_checkFreeUpgradeAction = nullptr;
     QAction *m_refreshRecentAction = nullptr;

@@ -1,11 +1,13 @@
 #include "mainwindow/OrvaneMain.h"
 
+#include "catalogue/ReportMarks.h"
 #include "catalogue/ui/TreeWidgetSink.h"
 #include "mainform/MainFormDecisions.h"
 #include "mainwindow/MainCanvas.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/NodeClicks.h"
 #include "mainwindow/PictureButton.h"
+#include "mainwindow/ReportRows.h"
 #include "mainwindow/StatusStrip.h"
 #include "mainwindow/TrayHandling.h"
 #include "platform/Browser.h"
@@ -84,7 +86,7 @@ private:
 
 OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
                        StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
-                       MainFormDecisions &decisions, QWidget *parent)
+                       MainFormDecisions &decisions, const ReportMarks &marks, QWidget *parent)
     : QMainWindow(parent)
     , m_status(status)
     , m_trap(trap)
@@ -101,8 +103,9 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     , m_timerLoadFiles(namedTimer(this, "TimerLoadFiles", 1))
     , m_newVersionTimer(namedTimer(this, "NewVersionTimer", 5000))
     , m_timer1(namedTimer(this, "Timer1", 30000))
-    , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree()))
-    , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree()))
+    , m_recentSink(std::make_unique<TreeWidgetSink>(m_canvas->recentTree(), marks))
+    , m_archiveSink(std::make_unique<TreeWidgetSink>(m_canvas->archiveTree(), marks))
+    , m_reportRows(new ReportRows(m_canvas->recentTree(), m_canvas->archiveTree(), marks, this))
     , m_view(std::make_unique<View>(*this))
 {
     setObjectName(QStringLiteral("OrvaneMain"));
@@ -120,6 +123,10 @@ OrvaneMain::OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, Working
     m_status.attachView(m_statusStrip);
 
     connectTimers();
+    const auto showNews
+        = [this, &marks] { m_tray->showNews(TrayNews::forUnread(marks.marks().unreadCount())); };
+    connect(&marks, &ReportMarks::changed, this, showNews);
+    showNews();
     m_timerLoadFiles->start();
     m_timer1->start();
 }
@@ -210,6 +217,22 @@ void OrvaneMain::connectActions()
     forwardNodeClicks(m_canvas->archiveTree(), [this](const QString &text, const QString &path) {
         Q_EMIT archiveNodeClicked(text, path);
     });
+    connect(m.m_markAllReadAction, &QAction::triggered, this, &OrvaneMain::markAllReadRequested);
+    connect(m.m_nextUnreadAction, &QAction::triggered, this, &OrvaneMain::nextUnreadRequested);
+    connect(m_reportRows, &ReportRows::markReadRequested, this, &OrvaneMain::markReadRequested);
+    connect(m_reportRows, &ReportRows::markUnreadRequested, this, &OrvaneMain::markUnreadRequested);
+    connect(m_reportRows, &ReportRows::rowOpened, this,
+            [this](bool recentTree, const QString &text, const QString &path) {
+                if (recentTree)
+                    Q_EMIT recentNodeClicked(text, path);
+                else
+                    Q_EMIT archiveNodeClicked(text, path);
+            });
+}
+
+void OrvaneMain::showReport(const ReportId &report, bool open)
+{
+    m_reportRows->showReport(report, open);
 }
 
 void OrvaneMain::connectTimers()

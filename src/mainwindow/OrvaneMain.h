@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ReportId.h"
 #include "dialogs/PageCommand.h"
 #include "mainform/MainFormView.h"
 #include "mainform/MainLayout.h"
@@ -15,6 +16,8 @@ class MainCanvas;
 class MainMenus;
 class MainFormDecisions;
 class QTimer;
+class ReportMarks;
+class ReportRows;
 class ReportTreeSink;
 class StatusLine;
 class StatusStrip;
@@ -36,7 +39,7 @@ public:
     // `readingPane` is the widget that shows `browser`'s pages; the window takes it over.
     OrvaneMain(TrayIcon &tray, const WindowSystem &windowSystem, WorkingSet &workingSet,
                StatusLine &status, ErrorTrap &trap, Browser &browser, QWidget *readingPane,
-               MainFormDecisions &decisions, QWidget *parent = nullptr);
+               MainFormDecisions &decisions, const ReportMarks &marks, QWidget *parent = nullptr);
     ~OrvaneMain() override;
 
     // The parts of the window that the program draws on.
@@ -89,6 +92,17 @@ Q_SIGNALS:
     void homePageFromTrayRequested();
     // The tray's "Pause Alerts" or "Resume Alerts".
     void pauseAlertsRequested();
+    // View > "Mark All As Read" and "Next Unread Report"; a report row's "Mark As Read" and
+    // "Mark As Unread".
+    void markAllReadRequested();
+    void nextUnreadRequested();
+    void markReadRequested(const ReportId &report);
+    void markUnreadRequested(const ReportId &report);
+
+public Q_SLOTS:
+    // Selects the report's row with its day opened and in view, the recent tree's first;
+    // `open` opens it as a click on it would.
+    void showReport(const ReportId &report, bool open);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -145,5 +159,6 @@ private:
 
     std::unique_ptr<TreeWidgetSink> m_recentSink;
     std::unique_ptr<TreeWidgetSink> m_archiveSink;
+    ReportRows *m_reportRows;
     std::unique_ptr<View> m_view;
 };

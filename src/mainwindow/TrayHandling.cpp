@@ -46,6 +46,11 @@ void TrayHandling::deleteTrayIcon()
                       [this](ErrorLine &) { m_tray.remove(); });
 }
 
+void TrayHandling::showNews(const TrayNews &news)
+{
+    m_tray.setNews(news.Count, news.Badge);
+}
+
 void TrayHandling::stop()
 {
     m_trayMenuDelay->stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainform/TrayNews.h"
 #include "mainform/TrayRules.h"
 
 #include <QObject>
@@ -25,6 +26,7 @@ public:
     bool available() const;
     void showProgramInTray();
     void deleteTrayIcon();
+    void showNews(const TrayNews &news);
     // No menu opens any more after this.
     void stop();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QMenu;
@@ -13,8 +14,14 @@ public:
     // with its AppIndicator extension, on X11 and Wayland) reads the icon and its menu over the
     // session bus, draws both itself and tells the program only that the icon was activated.
     enum class Host { None, Embedding, StatusNotifier };
-    enum class MouseAction { LeftPress, LeftRelease, LeftDoubleClick, RightPress, RightRelease,
-                             RightDoubleClick };
+    enum class MouseAction {
+        LeftPress,
+        LeftRelease,
+        LeftDoubleClick,
+        RightPress,
+        RightRelease,
+        RightDoubleClick
+    };
     using ActionHandler = std::function<void(MouseAction)>;
 
     virtual ~TrayIcon() = default;
@@ -26,6 +33,9 @@ public:
     // The icon's menu, which the tray shows by itself: a StatusNotifier host draws it from what
     // the program exports, an embedding tray opens it on a right press.
     virtual void setMenu(QMenu *menu) = 0;
+    // How many reports are new: `count` follows the icon's tooltip after ": ", and `badge` is
+    // drawn on the icon at every size the tray asks for. Both empty give the plain icon and tip.
+    virtual void setNews(const QString &count, const QString &badge) = 0;
     // A StatusNotifier host's activation (its left click) comes as a left press.
     virtual void setActionHandler(ActionHandler handler) = 0;
 };

@@ -18,6 +18,11 @@ QString LocalPaths::timeStampFile() const
     return m_folder + QStringLiteral("/Time.dmf");
 }
 
+QString LocalPaths::readMarksFile() const
+{
+    return m_folder + QStringLiteral("/ReadMarks.dmf");
+}
+
 QString LocalPaths::downloadsFolder() const
 {
     return m_folder + QStringLiteral("/downloads");

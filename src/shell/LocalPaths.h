@@ -22,6 +22,8 @@ public:
     // The local copy of one of MonitorFileNames.
     QString monitorCopy(const QString &name) const;
     QString timeStampFile() const;
+    // Which reports are unread.
+    QString readMarksFile() const;
     // The default folder for saved report PDFs.
     QString downloadsFolder() const;
     QString onlinePage() const;

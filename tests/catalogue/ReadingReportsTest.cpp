@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "catalogue/AccessToken.h"
 #include "catalogue/ReadingPaneEvents.h"
+#include "catalogue/ReportMarks.h"
 #include "catalogue/ReportOpener.h"
 #include "catalogue/TokenRegistration.h"
 #include "qv3/PdfDigitTable.h"
@@ -55,6 +56,7 @@ struct Reading : ShellFixture
                                      LocalPaths(folder), ProgramFiles(program) };
     AccessToken tokens { fake.tokens,   registration, state.preferences,
                          fake.messages, trap,         [this] { ++userSettingsShown; } };
+    ReportMarks marks { fake.files, LocalPaths(folder).readMarksFile() };
     ReportOpener opener { state.reportKinds,
                           state.preferences,
                           state.account,
@@ -64,6 +66,7 @@ struct Reading : ShellFixture
                           status,
                           fake.pump,
                           trap,
+                          marks,
                           ServiceAddresses(service),
                           english };
     ReadingPaneEvents events { browser,    state.pendingPdf,  state.preferences,
@@ -83,6 +86,44 @@ TEST(OpeningAReport, HtmlModeShowsThePageOfTheClickedDay)
     EXPECT_TRUE(f.state.pendingPdf.Url.isEmpty());
     EXPECT_EQ(f.statusView.text, QStringLiteral("Retrieving Article..."));
     EXPECT_GE(f.fake.pump.yields, 4);
+}
+
+// An opened report is read, whichever tree and whatever kind of day it was opened from.
+TEST(OpeningAReport, MarksItRead)
+{
+    const struct
+    {
+        const char *name;
+        bool recentTree;
+        const char *title;
+        const char *path;
+        ReportId opened;
+    } cases[] = {
+        { "a regular day in the archive",
+          false,
+          "Title A",
+          "2004\\November\\Friday 05 November, 2004\\Title A",
+          { QDate(2004, 11, 5), QStringLiteral("a.asp") } },
+        { "a free day in the recent tree",
+          true,
+          "Title A",
+          "Free Reports (06-Nov-04)\\Title A",
+          { QDate(2004, 11, 6), QStringLiteral("a.asp") } },
+    };
+    for (const auto &c : cases) {
+        Reading f;
+        const ReportId other { QDate(2004, 11, 5), QStringLiteral("b.asp") };
+        f.marks.markUnread(c.opened);
+        f.marks.markUnread(other);
+        const QString title = QString::fromLatin1(c.title);
+        const QString path = QString::fromLatin1(c.path);
+        if (c.recentTree)
+            f.opener.TViewRecent_NodeClick(title, path);
+        else
+            f.opener.TViewArchive_NodeClick(title, path);
+        EXPECT_FALSE(f.marks.marks().isUnread(c.opened)) << c.name;
+        EXPECT_TRUE(f.marks.marks().isUnread(other)) << c.name;
+    }
 }
 
 TEST(OpeningAReport, PdfModeGoesThroughTheAccessCheckAndRemembersThePdf)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -66,8 +67,9 @@ struct WidgetTrees : ShellFixture
     QWidget window;
     QTreeWidget *TViewRecent = new QTreeWidget;
     QTreeWidget *TViewArchive = new QTreeWidget;
-    TreeWidgetSink recentSink { TViewRecent };
-    TreeWidgetSink archiveSink { TViewArchive };
+    ReportMarks marks { fake.files, QStringLiteral("/opt/orvane/ReadMarks.dmf") };
+    TreeWidgetSink recentSink { TViewRecent, marks };
+    TreeWidgetSink archiveSink { TViewArchive, marks };
     CatalogueTrees trees { state.reportKinds,
                            LocalPaths(state.applicationFolder),
                            fake.files,
@@ -76,7 +78,8 @@ struct WidgetTrees : ShellFixture
                            trap,
                            statusView,
                            recentSink,
-                           archiveSink };
+                           archiveSink,
+                           marks };
 };
 
 TEST(TreeWidgets, HoldBothExampleTreesCollapsedWithTheirPictures)
@@ -203,7 +206,9 @@ TEST(TreeWidgets, ClearedNodesAreAllDeleted)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTreeWidget tree;
-        TreeWidgetSink sink(&tree);
+        MemoryFiles files;
+        ReportMarks marks(files, QStringLiteral("/ReadMarks.dmf"));
+        TreeWidgetSink sink(&tree, marks);
         const QString old = QString::fromLatin1("old node");
         addYears(sink, 2, old);
         ASSERT_FALSE(old.isDetached());
@@ -221,7 +226,9 @@ TEST(TreeWidgets, ClearedNodesAreAllDeleted)
 TEST(TreeWidgets, ANodeWithoutItsParentLevelIsRefused)
 {
     QTreeWidget tree;
-    TreeWidgetSink sink(&tree);
+    MemoryFiles files;
+    ReportMarks marks(files, QStringLiteral("/ReadMarks.dmf"));
+    TreeWidgetSink sink(&tree, marks);
     sink.addNode(0, { QStringLiteral("2004"), ImgNode::BlueFolder, {} });
 
     try {
@@ -239,7 +246,9 @@ TEST(TreeWidgets, ACutRowCanBeReadWholeInItsTooltip)
 {
     QTreeWidget tree;
     tree.setHeaderHidden(true);
-    TreeWidgetSink sink(&tree);
+    MemoryFiles files;
+    ReportMarks marks(files, QStringLiteral("/ReadMarks.dmf"));
+    TreeWidgetSink sink(&tree, marks);
     const QString day = QStringLiteral("Wednesday 09 December, 2026");
     sink.addNode(0, { day, ImgNode::BlueFolder, {} });
     sink.addNode(1, { QStringLiteral("Metals"), ImgNode::Note, {} });
@@ -277,3 +286,58 @@ TEST(TreeWidgets, ACutRowCanBeReadWholeInItsTooltip)
 }
 
 } // namespace
+
+// The rows drawn bold, and the rows a screen reader hears as "Unread", each as its full path.
+struct UnreadRows
+{
+    QStringList bold;
+    QStringList described;
+};
+
+UnreadRows unreadRows(const QTreeWidget &tree)
+{
+    UnreadRows rows;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&tree)); *it; ++it) {
+        if ((*it)->data(0, Qt::FontRole).value<QFont>().bold())
+            rows.bold << TreeWidgetSink::fullPath(*it);
+        const QVariant description = (*it)->data(0, Qt::AccessibleDescriptionRole);
+        if (description.isValid())
+            rows.described << TreeWidgetSink::fullPath(*it) + QStringLiteral(": ")
+                    + description.toString();
+    }
+    return rows;
+}
+
+// A publication after the first load shows bold with its day; the texts stay as they were, and
+// the rows go plain once the report is read.
+TEST(TreeWidgets, UnreadReportsAndTheirDaysAreBold)
+{
+    WidgetTrees w;
+    w.trees.ReadIn7DayMenu();
+    w.trees.ReadInArchiveMenu();
+    EXPECT_TRUE(unreadRows(*w.TViewRecent).bold.isEmpty()) << "the first load counts as read";
+    EXPECT_TRUE(unreadRows(*w.TViewArchive).bold.isEmpty());
+
+    w.fake.files.files.insert(QStringLiteral("/opt/orvane/TreeViewLast7Days.txt"),
+                              "STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||c.asp,Title C||\r\n"
+                              "2004/11/05||a.asp||b.asp||\r\n"
+                              "2004/11/06W||b.asp||c.asp||\r\n"
+                              "2004/11/07||a.asp||\r\n");
+    w.trees.ReadIn7DayMenu();
+
+    const QString freeDay = QStringLiteral("Free Reports (06-Nov-04)");
+    const QString sunday = QStringLiteral("Sunday 07 November, 2004");
+    UnreadRows rows = unreadRows(*w.TViewRecent);
+    EXPECT_EQ(rows.bold,
+              QStringList({ freeDay, freeDay + QStringLiteral("\\Title C"), sunday,
+                            sunday + QStringLiteral("\\Title A") }));
+    EXPECT_EQ(rows.described,
+              QStringList({ freeDay + QStringLiteral("\\Title C: Unread"),
+                            sunday + QStringLiteral("\\Title A: Unread") }));
+    EXPECT_EQ(w.TViewRecent->topLevelItem(3)->child(0)->text(0), QStringLiteral("Title A"));
+
+    w.marks.markRead({ QDate(2004, 11, 7), QStringLiteral("a.asp") });
+    rows = unreadRows(*w.TViewRecent);
+    EXPECT_EQ(rows.bold, QStringList({ freeDay, freeDay + QStringLiteral("\\Title C") }));
+    EXPECT_EQ(rows.described, QStringList(freeDay + QStringLiteral("\\Title C: Unread")));
+}

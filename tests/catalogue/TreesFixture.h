@@ -4,6 +4,7 @@
 #include "QtPrinting.h"
 #include "ShellFixture.h"
 #include "catalogue/CatalogueTrees.h"
+#include "catalogue/ReportMarks.h"
 
 #include <QByteArray>
 
@@ -21,6 +22,7 @@ struct TreesFixture : ShellFixture
 
     MemoryTreeSink recent;
     MemoryTreeSink archive;
+    ReportMarks marks { fake.files, QStringLiteral("/opt/orvane/ReadMarks.dmf") };
     CatalogueTrees trees { state.reportKinds,
                            LocalPaths(state.applicationFolder),
                            fake.files,
@@ -29,7 +31,8 @@ struct TreesFixture : ShellFixture
                            trap,
                            statusView,
                            recent,
-                           archive };
+                           archive,
+                           marks };
 };
 
 // The recent file described with the catalogue format.

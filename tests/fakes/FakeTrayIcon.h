@@ -2,6 +2,8 @@
 
 #include "platform/TrayIcon.h"
 
+#include <QString>
+
 // An embedding tray by default.
 class FakeTrayIcon : public TrayIcon
 {
@@ -19,6 +21,11 @@ public:
     }
     void setMenu(QMenu *value) override { menu = value; }
     void setActionHandler(ActionHandler value) override { handler = std::move(value); }
+    void setNews(const QString &countValue, const QString &badgeValue) override
+    {
+        count = countValue;
+        badge = badgeValue;
+    }
 
     // The user does something with the icon.
     void act(MouseAction action)
@@ -32,5 +39,7 @@ public:
     int adds = 0;
     int removes = 0;
     QMenu *menu = nullptr;
+    QString count;
+    QString badge;
     ActionHandler handler;
 };

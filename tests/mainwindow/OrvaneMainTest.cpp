@@ -74,7 +74,8 @@ TEST(OrvaneMain, MenuBarAndTrayMenuFollowTheMenuMap)
     const QList<QAction *> menus = main.menuBar()->actions();
     EXPECT_EQ(captions(menus[0]->menu()),
               QStringList({ "Sw&itch User...", "&Print...", "-", "&Go To>", "-", "&Close" }));
-    EXPECT_EQ(captions(menus[1]->menu()), QStringList({ "&Full Screen" }));
+    EXPECT_EQ(captions(menus[1]->menu()),
+              QStringList({ "&Full Screen", "-", "Next Unread Report", "Mark All As Read" }));
     EXPECT_EQ(captions(menus[2]->menu()),
               QStringList({ "Always o&n Top", "-", "Check Free Software Upgrades",
                             "Search For New Reports", "Refresh Archives", "-", "&Options..." }));
@@ -242,7 +243,8 @@ TEST(OrvaneMain, TrayExitAsksEvenForAVisibleWindowAndCancelKeepsRunning)
 
     ASSERT_EQ(f.fake.messages.shown.size(), 1);
     EXPECT_EQ(f.fake.messages.shown[0].title, QStringLiteral("Exit Orvane"));
-    EXPECT_EQ(f.fake.messages.shown[0].text, QStringLiteral("Are you sure you wish to quit Maravel?"));
+    EXPECT_EQ(f.fake.messages.shown[0].text,
+              QStringLiteral("Are you sure you wish to quit Maravel?"));
     EXPECT_FALSE(f.window().life().TrayIconExit);
     EXPECT_TRUE(f.window().isVisible());
 }

@@ -5,6 +5,7 @@
 #include "QuickPump.h"
 #include "ShellFixture.h"
 #include "catalogue/CatalogueTrees.h"
+#include "catalogue/ReportMarks.h"
 #include "platform/qt/DiskFiles.h"
 #include "platform/qt/NetworkHeaderRequestFactory.h"
 #include "platform/qt/NetworkUrlDownloader.h"
@@ -38,6 +39,7 @@ protected:
     TimeStampProbe probe { requests, pump, clock };
     MemoryTreeSink recent;
     MemoryTreeSink archive;
+    ReportMarks marks { files, LocalPaths(m_appFolder.path()).readMarksFile() };
     CatalogueTrees trees { shell.state.reportKinds,
                            LocalPaths(m_appFolder.path()),
                            files,
@@ -46,5 +48,6 @@ protected:
                            shell.trap,
                            shell.statusView,
                            recent,
-                           archive };
+                           archive,
+                           marks };
 };

@@ -9,11 +9,12 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                                ErrorTrap &trap, AccountStore &accounts, Browser &browser,
                                QWidget *readingPane)
     : m_decisions(state.flags, state.preferences, platform.messages, trap)
+    , m_marks(platform.files, LocalPaths(state.applicationFolder).readMarksFile())
     , m_main(platform.tray, platform.windowSystem, platform.workingSet, status, trap, browser,
-             readingPane, m_decisions)
-    , m_dialogs(
-          state.account, state.flags.NewAccountRequested, ServiceAddresses(state.serviceBaseUrl),
-          accounts, platform.messages, trap, browser, &m_main)
+             readingPane, m_decisions, m_marks)
+    , m_dialogs(state.account, state.flags.NewAccountRequested,
+                ServiceAddresses(state.serviceBaseUrl), accounts, platform.messages, trap, browser,
+                &m_main)
     , m_preferenceDialogs(state.preferences, state.account, state.applicationFolder,
                           state.SystemFolder,
                           { platform.settings, platform.files, platform.loginStart,
@@ -21,14 +22,17 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                             platform.specialFolders, platform.clock, m_folderPicker, trap },
                           &m_main)
     , m_alerts(trap, platform.windowSystem, platform.notifications,
-               [this] { m_main.comeForward(); })
+               [this] {
+                   m_main.comeForward();
+                   m_session.showAlertedReports();
+               })
     , m_updateWindows(
           state.flags, state.preferences, LocalPaths(state.applicationFolder),
           { platform.files, platform.messages, platform.launcher, platform.settings, trap }, m_main)
     , m_session(state, platform, status, trap, accounts, m_dialogs, m_preferenceDialogs,
                 { m_main.formView(), m_main.statusView(), m_main.recentTree(), m_main.archiveTree(),
                   browser },
-                m_alerts, m_sound, m_updateWindows)
+                m_alerts, m_sound, m_updateWindows, m_marks)
 {
     connectSession();
     m_main.showAlertsPaused(m_session.alertsPaused());
@@ -74,4 +78,12 @@ void ProgramWindows::connectSession()
                      &OrvaneSession::openHomePageFromTray);
     QObject::connect(&m_main, &OrvaneMain::pauseAlertsRequested, session,
                      [this] { m_main.showAlertsPaused(m_session.toggleAlertsPaused()); });
+    QObject::connect(&m_main, &OrvaneMain::markAllReadRequested, session,
+                     &OrvaneSession::markAllRead);
+    QObject::connect(&m_main, &OrvaneMain::nextUnreadRequested, session,
+                     &OrvaneSession::openNextUnread);
+    QObject::connect(&m_main, &OrvaneMain::markReadRequested, session, &OrvaneSession::markRead);
+    QObject::connect(&m_main, &OrvaneMain::markUnreadRequested, session,
+                     &OrvaneSession::markUnread);
+    QObject::connect(session, &OrvaneSession::reportToShow, &m_main, &OrvaneMain::showReport);
 }

@@ -3,6 +3,7 @@
 #include "app/OrvaneSession.h"
 #include "app/WindowDecisions.h"
 #include "app/ui/UpdateWindows.h"
+#include "catalogue/ReportMarks.h"
 #include "dialogs/ui/AccountDialogs.h"
 #include "dialogs/ui/PreferenceDialogs.h"
 #include "mainwindow/OrvaneMain.h"
@@ -36,6 +37,8 @@ private:
     void connectSession();
 
     WindowDecisions m_decisions;
+    // Which reports are unread: the trees show them, the session changes them.
+    ReportMarks m_marks;
     OrvaneMain m_main;
     AccountDialogs m_dialogs;
     DialogFolderPicker m_folderPicker;

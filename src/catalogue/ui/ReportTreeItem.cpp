@@ -1,20 +1,31 @@
 #include "catalogue/ui/ReportTreeItem.h"
 
+#include "catalogue/ReportMarks.h"
 #include "catalogue/ReportNodeTexts.h"
 #include "catalogue/ReportTreeNode.h"
 
 #include <QStyle>
 #include <QTreeWidget>
 
-ReportTreeItem::ReportTreeItem(const ReportTreeNode &node, const QIcon &picture)
+ReportTreeItem::ReportTreeItem(const ReportTreeNode &node, const QIcon &picture,
+                               const ReportMarks &marks)
     : QTreeWidgetItem(QStringList(node.Text))
     , m_imageKey(node.ImageKey)
+    , m_report(node.Report)
+    , m_marks(marks)
 {
     setIcon(0, picture);
 }
 
 QVariant ReportTreeItem::data(int column, int role) const
 {
+    if (column == 0 && role == Qt::AccessibleDescriptionRole)
+        return unread() ? QVariant(QStringLiteral("Unread")) : QVariant();
+    if (column == 0 && role == Qt::FontRole && (unread() || holdsUnread())) {
+        QFont font = treeWidget() ? treeWidget()->font() : QFont();
+        font.setBold(true);
+        return font;
+    }
     if (column == 0 && role == Qt::ToolTipRole)
         return textCut() ? QVariant(text(0)) : QVariant();
     if (column != 0 || role != Qt::AccessibleTextRole)
@@ -45,4 +56,19 @@ bool ReportTreeItem::textCut() const
                    : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree));
     }
     return needed > room;
+}
+
+bool ReportTreeItem::unread() const
+{
+    return m_report.isValid() && m_marks.marks().isUnread(m_report);
+}
+
+bool ReportTreeItem::holdsUnread() const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        if (const auto *item = dynamic_cast<const ReportTreeItem *>(child(i));
+            item && item->unread())
+            return true;
+    }
+    return false;
 }

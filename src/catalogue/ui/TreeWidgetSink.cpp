@@ -1,5 +1,6 @@
 #include "catalogue/ui/TreeWidgetSink.h"
 
+#include "catalogue/ReportMarks.h"
 #include "catalogue/ReportTreeNode.h"
 #include "catalogue/ui/ReportTreeItem.h"
 #include "shell/ErrorNumbers.h"
@@ -31,10 +32,15 @@ QIcon picture(const QString &key)
 
 } // namespace
 
-TreeWidgetSink::TreeWidgetSink(QTreeWidget *tree)
+TreeWidgetSink::TreeWidgetSink(QTreeWidget *tree, const ReportMarks &marks)
     : m_tree(tree)
+    , m_marks(marks)
 {
-    for (const QString &key : {ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder})
+    if (m_tree) {
+        QObject::connect(&marks, &ReportMarks::changed, m_tree,
+                         [tree] { tree->viewport()->update(); });
+    }
+    for (const QString &key : { ImgNode::BlueFolder, ImgNode::Note, ImgNode::RedFolder })
         m_imgNode.insert(key, picture(key));
     QObject::connect(&m_disposal, &QTimer::timeout, [this] { deleteDiscardedBatch(); });
 }
@@ -107,7 +113,7 @@ void TreeWidgetSink::addNode(int level, const ReportTreeNode &node)
         if (++m_deletionCredit >= smallSubtree)
             m_deletionCredit = deleteDiscarded(m_deletionCredit, smallSubtree);
     }
-    parent->addChild(new ReportTreeItem(node, m_imgNode.value(node.ImageKey)));
+    parent->addChild(new ReportTreeItem(node, m_imgNode.value(node.ImageKey), m_marks));
 }
 
 QString TreeWidgetSink::fullPath(const QTreeWidgetItem *item)

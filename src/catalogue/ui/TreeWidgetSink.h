@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class QTreeWidget;
+class ReportMarks;
 class QTreeWidgetItem;
 
 // Puts a report tree into a tree widget, with the pictures of the image list imgNode. Every node
@@ -18,7 +19,8 @@ class QTreeWidgetItem;
 class TreeWidgetSink : public ReportTreeSink
 {
 public:
-    explicit TreeWidgetSink(QTreeWidget *tree);
+    // The rows show the marks, and are drawn again when they change.
+    TreeWidgetSink(QTreeWidget *tree, const ReportMarks &marks);
     ~TreeWidgetSink() override;
 
     // The widget is empty at once; the old nodes are deleted as new ones come and a batch at a
@@ -38,6 +40,7 @@ private:
     int deleteDiscarded(int budget, int largest);
 
     QPointer<QTreeWidget> m_tree;
+    const ReportMarks &m_marks;
     QHash<QString, QIcon> m_imgNode;
     QList<QTreeWidgetItem *> m_discarded;
     QTimer m_disposal;

@@ -1,6 +1,7 @@
 #include "platform/qt/SystemTrayIcon.h"
 
 #include "platform/qt/DesktopTrayHosts.h"
+#include "platform/qt/BadgedIconEngine.h"
 #include "platform/qt/StatusNotifierWatcher.h"
 
 #include <QGuiApplication>
@@ -33,7 +34,9 @@ bool embeddingTrayPossible()
 } // namespace
 
 SystemTrayIcon::SystemTrayIcon(const QIcon &icon, const QString &tip)
-    : m_picture(icon)
+    : m_plainIcon(icon)
+    , m_plainTip(tip)
+    , m_picture(icon)
     , m_tip(tip)
 {
 }
@@ -95,4 +98,14 @@ void SystemTrayIcon::setMenu(QMenu *menu)
 void SystemTrayIcon::setActionHandler(ActionHandler handler)
 {
     m_handler = std::move(handler);
+}
+
+void SystemTrayIcon::setNews(const QString &count, const QString &badge)
+{
+    m_tip = count.isEmpty() ? m_plainTip : m_plainTip + QStringLiteral(": ") + count;
+    m_picture = badge.isEmpty() ? m_plainIcon : QIcon(new BadgedIconEngine(m_plainIcon, badge));
+    if (!m_icon)
+        return;
+    m_icon->setToolTip(m_tip);
+    m_icon->setIcon(m_picture);
 }

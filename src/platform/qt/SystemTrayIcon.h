@@ -25,12 +25,16 @@ public:
     void remove() override;
     void setMenu(QMenu *menu) override;
     void setActionHandler(ActionHandler handler) override;
+    void setNews(const QString &count, const QString &badge) override;
 
 private:
     void makeIcon();
 
-    const QIcon m_picture;
-    const QString m_tip;
+    const QIcon m_plainIcon;
+    const QString m_plainTip;
+    // What the icon shows: the plain picture and tip, or with the news of unread reports.
+    QIcon m_picture;
+    QString m_tip;
     bool m_exported = false;
     std::unique_ptr<QSystemTrayIcon> m_icon;
     QPointer<QMenu> m_menu;
