@@ -194,6 +194,11 @@ void OrvaneSession::markUnread(const ReportId &report)
     m_marks.markUnread(report);
 }
 
+QStringList OrvaneSession::alertedTitles() const
+{
+    return m_trees.titlesOf(m_marks.marks().arrivals());
+}
+
 void OrvaneSession::showAlertedReports()
 {
     const QList<ReportId> arrivals = m_marks.marks().arrivals();

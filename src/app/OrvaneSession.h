@@ -95,6 +95,8 @@ public Q_SLOTS:
     // A click on the new-report alert, once the window is back: one new report opens, of
     // several the first is selected.
     void showAlertedReports();
+    // The titles of the reports the latest alert announced that are unread still.
+    QStringList alertedTitles() const;
 
 Q_SIGNALS:
     // The window is to select the report's row and, with `open`, open it.

@@ -76,12 +76,14 @@ class ReportNodeAdder
 public:
     // The comparison goes to the reading's error report when it names one.
     ReportNodeAdder(ReadingSteps &steps, ReportTreeSink &sink, int level, QDate day,
-                    QList<ReportId> &listed, Comparison *comparing)
+                    QList<ReportId> &listed, QHash<ReportId, QString> &titles,
+                    Comparison *comparing)
         : m_steps(steps)
         , m_sink(sink)
         , m_level(level)
         , m_day(day)
         , m_listed(listed)
+        , m_titles(titles)
         , m_comparing(comparing)
     {
     }
@@ -95,6 +97,7 @@ public:
         const ReportId report { m_day, entry.FileName };
         m_sink.addNode(m_level, { entry.Title, ImgNode::Note, {}, report });
         m_listed << report;
+        m_titles.insert(report, entry.Title);
         if (m_comparing)
             *m_comparing = {};
     }
@@ -105,6 +108,7 @@ private:
     const int m_level;
     const QDate m_day;
     QList<ReportId> &m_listed;
+    QHash<ReportId, QString> &m_titles;
     Comparison *m_comparing;
 };
 
@@ -158,6 +162,7 @@ void CatalogueTrees::ReadIn7DayMenu()
             return;
         const QLocale locale;
         QList<ReportId> listed;
+        QHash<ReportId, QString> titles;
         while (!lines.atEnd()) {
             if (!steps.pause())
                 return;
@@ -166,11 +171,12 @@ void CatalogueTrees::ReadIn7DayMenu()
                 return;
             const CatalogueDay day = ReadCatalogueDay(line);
             m_recent.addNode(0, ReportNodeTexts::dayNode(day, locale));
-            ReportNodeAdder adder(steps, m_recent, 1, day.ReportDate, listed, nullptr);
+            ReportNodeAdder adder(steps, m_recent, 1, day.ReportDate, listed, titles, nullptr);
             if (!ResolveDayReports(day, m_reportKinds, adder))
                 return;
         }
         m_marks.catalogueRead(ReadMarks::Catalogue::Recent, listed);
+        m_titles[0] = titles;
         m_status.DisplayStatus(StatusKeyword::Idle);
     });
 }
@@ -210,6 +216,7 @@ void CatalogueTrees::ReadInArchiveMenu()
         QString previousYear;
         QString previousMonth;
         QList<ReportId> listed;
+        QHash<ReportId, QString> titles;
         for (int j = 1; j <= dayLines; ++j) {
             line = 170;
             if (!steps.pause())
@@ -228,7 +235,8 @@ void CatalogueTrees::ReadInArchiveMenu()
             line = 210;
             m_archive.addNode(2, ReportNodeTexts::dayNode(day, locale));
             line = 220;
-            ReportNodeAdder adder(steps, m_archive, 3, day.ReportDate, listed, &comparing);
+            ReportNodeAdder adder(steps, m_archive, 3, day.ReportDate, listed, titles,
+                                  &comparing);
             if (!ResolveDayReports(day, m_reportKinds, adder))
                 return;
             line = 230;
@@ -238,8 +246,20 @@ void CatalogueTrees::ReadInArchiveMenu()
         }
         line = 240;
         m_marks.catalogueRead(ReadMarks::Catalogue::Archive, listed);
+        m_titles[1] = titles;
         m_statusView.setProgressVisible(false);
         line = 250;
         m_status.DisplayStatus(StatusKeyword::Idle);
     });
+}
+
+QStringList CatalogueTrees::titlesOf(const QList<ReportId> &reports) const
+{
+    QStringList titles;
+    for (const ReportId &report : reports) {
+        const QString title = m_titles[0].value(report, m_titles[1].value(report));
+        if (!title.isEmpty())
+            titles << title;
+    }
+    return titles;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "catalogue/ReportId.h"
 #include "shell/LocalPaths.h"
+
+#include <QHash>
+#include <QStringList>
 
 class ErrorTrap;
 class LocalFiles;
@@ -27,6 +31,9 @@ public:
 
     void ReadIn7DayMenu();
     void ReadInArchiveMenu();
+    // The titles the trees show for `reports`, in their order; a report neither tree lists now
+    // has none.
+    QStringList titlesOf(const QList<ReportId> &reports) const;
 
 private:
     ReportKindTable &m_reportKinds;
@@ -39,6 +46,8 @@ private:
     ReportTreeSink &m_recent;
     ReportTreeSink &m_archive;
     ReportMarks &m_marks;
+    // The title of each report the recent tree and the archive list.
+    QHash<ReportId, QString> m_titles[2];
     // Readings started so far, per tree. A reading that finds a newer one of its tree ran
     // during one of its waits stops there quietly: the tree belongs to the newer one.
     int m_recentReadings = 0;

@@ -11,6 +11,8 @@ public:
     struct Notice
     {
         QString summary;
+        // Lines under the summary; none when empty.
+        QString body;
         // The label of the notice's default action, the click on the notice itself.
         QString defaultActionLabel;
     };

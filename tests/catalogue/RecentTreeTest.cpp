@@ -28,6 +28,24 @@ TEST(RecentTree, TheExampleFileGivesTheStockEntryAndItsTwoDays)
     EXPECT_EQ(f.state.reportKinds.slot(2)->Title, QStringLiteral("Title B"));
 }
 
+// The titles a new-report notice names are those the trees show, found in either tree; a report
+// no tree lists has none.
+TEST(RecentTree, TitlesOfReportsAsBothTreesShowThem)
+{
+    TreesFixture f;
+    f.writeRecent(exampleRecentFile);
+    f.writeArchive(exampleArchiveFile);
+    f.trees.ReadIn7DayMenu();
+    f.trees.ReadInArchiveMenu();
+    const QDate day(2004, 11, 5);
+    EXPECT_EQ(f.trees.titlesOf({ { day, QStringLiteral("b.asp") },
+                                 { QDate(2003, 12, 30), QStringLiteral("c.asp") },
+                                 { day, QStringLiteral("gone.asp") },
+                                 { day, QStringLiteral("a.asp") } }),
+              QStringList({ QStringLiteral("Title B"), QStringLiteral("Title C"),
+                            QStringLiteral("Title A") }));
+}
+
 TEST(RecentTree, BuildsWhatTheFileHoldsAndStopsAtTheFirstBadLine)
 {
     const struct

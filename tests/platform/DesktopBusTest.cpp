@@ -212,7 +212,7 @@ TEST(BusNotifications, TheNoticeItsClickAndTheNextInItsPlace)
     int refusals = 0;
     const auto send = [&] {
         notifications.show(
-            { QStringLiteral("New reports"), QStringLiteral("Open") }, [&clicks] { ++clicks; },
+            { QStringLiteral("New reports"), QStringLiteral("Equity Strategy"), QStringLiteral("Open") }, [&clicks] { ++clicks; },
             [&refusals] { ++refusals; });
     };
 
@@ -224,6 +224,7 @@ TEST(BusNotifications, TheNoticeItsClickAndTheNextInItsPlace)
     EXPECT_EQ(fields[2], QCoreApplication::applicationName());
     EXPECT_EQ(fields[3], QStringLiteral("example.test.Orvane"));
     EXPECT_EQ(fields[4], QStringLiteral("New reports"));
+    EXPECT_EQ(fields[5], QStringLiteral("Equity Strategy"));
     EXPECT_EQ(fields[6], QStringLiteral("default,Open"));
     for (const char *hint :
          { "desktop-entry=example.test.Orvane", "image-data=64x64", "suppress-sound=true" })
@@ -253,7 +254,7 @@ TEST(BusNotifications, ANoticeTheServiceRefuses)
     BusNotifications notifications(programIcon(), QStringLiteral("example.test.Orvane"));
     int refusals = 0;
     notifications.show(
-        { QStringLiteral("New reports"), QStringLiteral("Open") }, [] {},
+        { QStringLiteral("New reports"), QStringLiteral("Equity Strategy"), QStringLiteral("Open") }, [] {},
         [&refusals] { ++refusals; });
     EXPECT_TRUE(QTest::qWaitFor([&refusals] { return refusals == 1; }, 5000));
     QDBusConnection::disconnectFromBus(QStringLiteral("refusing"));

@@ -42,7 +42,9 @@ struct PopupFixture
     int broughtBack = 0;
     FakeWindowSystem windowSystem;
     FakeDesktopNotifications notifications;
-    AlertPopups popups { trap, windowSystem, notifications, [this] { ++broughtBack; } };
+    QStringList newTitles { QStringLiteral("Equity Strategy"), QStringLiteral("Bond Market Outlook") };
+    AlertPopups popups { trap, windowSystem, notifications, [this] { ++broughtBack; },
+                         [this] { return newTitles; } };
 };
 
 TEST(MSNPopup, BorderlessOutOfTheTaskbarWithItsClickableMessage)
@@ -150,6 +152,8 @@ TEST(AlertPopups, ANoticeWhereThePopupCannotBePlaced)
             continue;
         EXPECT_EQ(f.notifications.sent[0].summary,
                   QStringLiteral("You've got new articles. Click here to read"));
+        EXPECT_EQ(f.notifications.sent[0].body,
+                  QStringLiteral("Equity Strategy\nBond Market Outlook"));
         EXPECT_EQ(f.notifications.sent[0].defaultActionLabel, QStringLiteral("Open Orvane"));
         f.notifications.clickLast();
         EXPECT_EQ(f.broughtBack, 1);

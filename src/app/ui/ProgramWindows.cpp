@@ -25,7 +25,8 @@ ProgramWindows::ProgramWindows(AppState &state, const Platform &platform, Status
                [this] {
                    m_main.comeForward();
                    m_session.showAlertedReports();
-               })
+               },
+               [this] { return m_session.alertedTitles(); })
     , m_updateWindows(
           state.flags, state.preferences, LocalPaths(state.applicationFolder),
           { platform.files, platform.messages, platform.launcher, platform.settings, trap }, m_main)

@@ -77,7 +77,7 @@ void BusNotifications::show(const Notice &notice, std::function<void()> clicked,
     QDBusMessage notify
         = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
     notify << QCoreApplication::applicationName() << (m_noticeShown ? m_noticeId : 0u)
-           << m_desktopEntry << notice.summary << QString()
+           << m_desktopEntry << notice.summary << notice.body
            << QStringList { defaultAction, notice.defaultActionLabel } << hints << -1;
     auto *reply = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(reply, &QDBusPendingCallWatcher::finished, this,

@@ -2,16 +2,19 @@
 
 #include "platform/DesktopNotifications.h"
 #include "platform/WindowSystem.h"
+#include "sync/AlertNoticeBody.h"
 #include "sync/AlertRoute.h"
 #include "sync/ui/MSNPopup.h"
 
 AlertPopups::AlertPopups(ErrorTrap &trap, const WindowSystem &windowSystem,
                          DesktopNotifications &notifications,
-                         std::function<void()> bringMainWindowBack)
+                         std::function<void()> bringMainWindowBack,
+                         std::function<QStringList()> newReportTitles)
     : m_trap(trap)
     , m_windowSystem(windowSystem)
     , m_notifications(notifications)
     , m_bringMainWindowBack(std::move(bringMainWindowBack))
+    , m_newReportTitles(std::move(newReportTitles))
 {
 }
 
@@ -28,7 +31,8 @@ void AlertPopups::showMSNPopup()
         showPopup();
         return;
     }
-    m_notifications.show({ MSNPopup::messageText(), QStringLiteral("Open Orvane") },
+    const QString body = m_newReportTitles ? alertNoticeBody(m_newReportTitles()) : QString();
+    m_notifications.show({ MSNPopup::messageText(), body, QStringLiteral("Open Orvane") },
                          m_bringMainWindowBack, [this] { showPopup(); });
 }
 

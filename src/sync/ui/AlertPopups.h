@@ -3,6 +3,7 @@
 #include "sync/NewReportAlert.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 class DesktopNotifications;
@@ -17,8 +18,10 @@ class WindowSystem;
 class AlertPopups : public NewReportAlert
 {
 public:
+    // `newReportTitles` gives the titles of the reports the alert announces, which a notice names.
     AlertPopups(ErrorTrap &trap, const WindowSystem &windowSystem,
-                DesktopNotifications &notifications, std::function<void()> bringMainWindowBack);
+                DesktopNotifications &notifications, std::function<void()> bringMainWindowBack,
+                std::function<QStringList()> newReportTitles);
     ~AlertPopups() override;
 
     void showMSNPopup() override;
@@ -30,5 +33,6 @@ private:
     const WindowSystem &m_windowSystem;
     DesktopNotifications &m_notifications;
     std::function<void()> m_bringMainWindowBack;
+    std::function<QStringList()> m_newReportTitles;
     QPointer<MSNPopup> m_popup;
 };
