@@ -215,7 +215,8 @@ fi
 step "a new report's notice, clicked, brings the window back"
 wait_until 20 "File > Close pressed" press Close
 wait_until 20 "the main window off the screen" window_gone "$main_title"
-admin_post /admin/publish-report >/dev/null || fail "The service refused to publish a report"
+publication=$(admin_post /admin/publish-report) || fail "The service refused to publish a report"
+title=$(sed -n 's/.*"title":"\([^"]*\)".*/\1/p' <<<"$publication")
 wait_until 20 "Tools > Search For New Reports pressed" press 'Search For New Reports'
 wait_until 20 "OK pressed on the search's message" press OK
 notice_taken() {
@@ -225,6 +226,7 @@ wait_until 60 "the notice of new reports" notice_taken
 notice=$(grep -F "$notice_text" "$desktop_log" | tail -n 1)
 [[ "$notice" == *"suppress-sound=true"* ]] || fail "The notice brings a sound of its own: $notice"
 [[ "$notice" == *"image-data=64x64"* ]] || fail "The notice lacks the program's icon: $notice"
+[[ "$notice" == *"|$title|"* ]] || fail "The notice does not name the new report \"$title\": $notice"
 window_gone "$main_title" || fail "The notice showed the window before it was clicked"
 [ "$(gdbus call --session --dest org.freedesktop.Notifications \
     --object-path /FakeNotifications --method org.orvane.test.FakeNotifications.InvokeAction \
