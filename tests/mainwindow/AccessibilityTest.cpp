@@ -1,6 +1,4 @@
-#include "RecordingBrowser.h"
-#include "ShellFixture.h"
-#include "app/ui/ProgramWindows.h"
+#include "ShownProgram.h"
 #include "shell/LocalPaths.h"
 #include "sync/ui/MSNPopup.h"
 #include "update/ui/NewVersionProgressBar.h"
@@ -22,9 +20,6 @@
 // What a screen reader finds in the program's windows: the accessibility tree Qt exports to the
 // desktop's accessibility bus, read from the real windows over fakes.
 namespace {
-
-const QString folder = QStringLiteral("/opt/orvane");
-const QString program = QStringLiteral("/usr/lib/orvane");
 
 struct Node
 {
@@ -77,46 +72,6 @@ QStringList focusableWithoutName(QWidget *window)
     }
     return unnamed;
 }
-
-struct ShownProgram : ShellFixture
-{
-    ShownProgram()
-    {
-        state.programFolder = program;
-        fake.files.files.insert(program + QStringLiteral("/QV3.so"), "library");
-        fake.files.files.insert(program + QStringLiteral("/QV3.key"), "key");
-        fake.settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
-                            QStringLiteral("Complete"));
-        fake.files.files.insert(folder + QStringLiteral("/TreeViewLast7Days.txt"),
-                                "STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||\r\n"
-                                "2004/11/05||a.asp||b.asp||\r\n");
-        fake.files.files.insert(folder + QStringLiteral("/TreeViewArchive.txt"),
-                                "STOCK_ANALYSIS||a.asp,Title A||\r\n"
-                                "2004/10/29||a.asp||\r\n");
-        windows = std::make_unique<ProgramWindows>(state, fake.bundle, status, trap, accounts,
-                                                   browser, new QWidget);
-        windows->load();
-        state.account = { QStringLiteral("Ada"), QStringLiteral("Lovelace"),
-                          QStringLiteral("ada@example.com"), QStringLiteral("s3cret") };
-    }
-
-    OrvaneMain &main() { return windows->mainWindow(); }
-    QTreeWidget *tree(const char *name) { return main().findChild<QTreeWidget *>(name); }
-
-    // The first load builds both trees from the catalogue copies in the application folder.
-    bool treesFilled()
-    {
-        return QTest::qWaitFor(
-            [this] {
-                return tree("TViewRecent")->topLevelItemCount() > 1
-                    && tree("TViewArchive")->topLevelItemCount() > 0;
-            },
-            5000);
-    }
-
-    RecordingBrowser browser;
-    std::unique_ptr<ProgramWindows> windows;
-};
 
 TEST(Accessibility, MainWindowNamesItsPanesButtonsAndReports)
 {
@@ -274,7 +229,7 @@ TEST(Accessibility, PopupIsANotificationWithItsText)
 TEST(Accessibility, DownloadWindowReadsEachValueWithItsCaption)
 {
     ShellFixture f;
-    NewVersionProgressBar window(f.state.flags, f.state.preferences, LocalPaths(folder),
+    NewVersionProgressBar window(f.state.flags, f.state.preferences, LocalPaths(ShownProgram::folder),
                                  f.fake.files, f.fake.messages, f.fake.launcher, f.fake.settings,
                                  f.trap, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),

@@ -1,6 +1,4 @@
-#include "RecordingBrowser.h"
-#include "ShellFixture.h"
-#include "app/ui/ProgramWindows.h"
+#include "ShownProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,9 +12,6 @@
 
 namespace {
 
-const QString folder = QStringLiteral("/opt/orvane");
-const QString program = QStringLiteral("/usr/lib/orvane");
-
 // A report of each tree unread, from an earlier run.
 const QByteArray twoUnread = "Orvane read marks 1\n"
                              "floor\t2004-11-05\n"
@@ -26,50 +21,19 @@ const QByteArray twoUnread = "Orvane read marks 1\n"
                              "unread\t2004-10-29\ta.asp\n";
 
 // A program started with the given marks file.
-struct ProgramWithUnreadReports : ShellFixture
+struct ProgramWithUnreadReports : ShownProgram
 {
     explicit ProgramWithUnreadReports(const QByteArray &marks = twoUnread)
+        : ShownProgram(marks)
     {
-        state.programFolder = program;
-        fake.files.files.insert(program + QStringLiteral("/QV3.so"), "library");
-        fake.files.files.insert(program + QStringLiteral("/QV3.key"), "key");
-        fake.settings.write(QStringLiteral("User Settings"), QStringLiteral("FirstReg"),
-                            QStringLiteral("Complete"));
-        fake.files.files.insert(folder + QStringLiteral("/TreeViewLast7Days.txt"),
-                                "STOCK_ANALYSIS||a.asp,Title A||b.asp,Title B||\r\n"
-                                "2004/11/05||a.asp||b.asp||\r\n");
-        fake.files.files.insert(folder + QStringLiteral("/TreeViewArchive.txt"),
-                                "STOCK_ANALYSIS||a.asp,Title A||\r\n"
-                                "2004/10/29||a.asp||\r\n");
-        fake.files.files.insert(folder + QStringLiteral("/ReadMarks.dmf"), marks);
-        windows = std::make_unique<ProgramWindows>(state, fake.bundle, status, trap, accounts,
-                                                   browser, new QWidget);
-        windows->load();
-        state.account = { QStringLiteral("Ada"), QStringLiteral("Lovelace"),
-                          QStringLiteral("ada@example.com"), QStringLiteral("s3cret") };
     }
 
-    OrvaneMain &main() { return windows->mainWindow(); }
-    QTreeWidget *tree(const char *name) { return main().findChild<QTreeWidget *>(name); }
-    QAction *action(const char *name) { return main().findChild<QAction *>(name); }
-    bool treesFilled()
-    {
-        return QTest::qWaitFor(
-            [this] {
-                return tree("TViewRecent")->topLevelItemCount() > 1
-                    && tree("TViewArchive")->topLevelItemCount() > 0;
-            },
-            5000);
-    }
     QString current(const char *treeName)
     {
         const QTreeWidgetItem *item = tree(treeName)->currentItem();
         return item ? item->parent()->text(0) + QStringLiteral("\\") + item->text(0) : QString();
     }
     std::pair<QString, QString> news() const { return { fake.tray.count, fake.tray.badge }; }
-
-    RecordingBrowser browser;
-    std::unique_ptr<ProgramWindows> windows;
 };
 
 TEST(UnreadReports, NextUnreadOpensThemInOrderAndTheTrayCountsDown)
@@ -136,7 +100,7 @@ TEST(UnreadReports, TheRowMenuFromTheKeyboardAndMarkAll)
     EXPECT_EQ(p.fake.tray.count, QString());
     EXPECT_EQ(p.fake.tray.badge, QString());
     EXPECT_FALSE(
-        p.fake.files.files.value(folder + QStringLiteral("/ReadMarks.dmf")).contains("unread"));
+        p.fake.files.files.value(ShownProgram::folder + QStringLiteral("/ReadMarks.dmf")).contains("unread"));
 }
 
 // The alert's click brings the window back and opens the one new report, or of several selects
