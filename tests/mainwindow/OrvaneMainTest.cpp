@@ -1,5 +1,6 @@
 #include "RecordingBrowser.h"
 #include "ShellFixture.h"
+#include "ShownAlert.h"
 #include "app/ui/ProgramWindows.h"
 #include "mainwindow/MainCanvas.h"
 #include "mainwindow/PictureButton.h"
@@ -402,11 +403,7 @@ TEST(OrvaneMainTray, AClickOnTheAlertBringsTheWindowBackFromEveryState)
             f.minimiseByHand();
         const int iconAdds = f.fake.tray.adds;
         f.windows->newReportAlert().showMSNPopup();
-        QLabel *label = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && !label)
-                label = widget->findChild<QLabel *>(QStringLiteral("MessageLabel"));
-        }
+        QLabel *label = shownAlertText();
         ASSERT_NE(label, nullptr);
         QTest::mouseClick(label, Qt::LeftButton);
 

@@ -1,4 +1,5 @@
 #include "ShownProgram.h"
+#include "ShownAlert.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,11 +129,7 @@ TEST(UnreadReports, TheAlertsClickShowsWhatItAnnounced)
         const qsizetype before = p.browser.navigations.size();
 
         p.windows->newReportAlert().showMSNPopup();
-        QLabel *label = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && !label)
-                label = widget->findChild<QLabel *>(QStringLiteral("MessageLabel"));
-        }
+        QLabel *label = shownAlertText();
         ASSERT_NE(label, nullptr);
         QTest::mouseClick(label, Qt::LeftButton);
 

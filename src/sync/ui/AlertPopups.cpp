@@ -31,8 +31,8 @@ void AlertPopups::showMSNPopup()
         showPopup();
         return;
     }
-    const QString body = m_newReportTitles ? alertNoticeBody(m_newReportTitles()) : QString();
-    m_notifications.show({ MSNPopup::messageText(), body, QStringLiteral("Open Orvane") },
+    m_notifications.show({ MSNPopup::messageText(), alertNoticeBody(m_newReportTitles()),
+                           QStringLiteral("Open Orvane") },
                          m_bringMainWindowBack, [this] { showPopup(); });
 }
 
